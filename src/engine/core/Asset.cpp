@@ -1,0 +1,51 @@
+#include "engine/core/Asset.h"
+
+#include <cstdlib>
+
+namespace lf {
+
+namespace {
+std::filesystem::path& Root() {
+    static std::filesystem::path root = "content";
+    return root;
+}
+}  // namespace
+
+void Assets::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
+const std::filesystem::path& Assets::ContentRoot() { return Root(); }
+
+std::filesystem::path Assets::FindContentRoot(const std::filesystem::path& executable) {
+    if (const char* env = std::getenv("LASHFALL_CONTENT_DIR"); env && *env) return env;
+    std::error_code ec;
+    if (std::filesystem::is_directory("content", ec)) return std::filesystem::absolute("content", ec);
+    auto dir = executable.parent_path();
+    for (int i = 0; i < 5 && !dir.empty(); ++i) {
+        if (std::filesystem::is_directory(dir / "content", ec)) return dir / "content";
+        dir = dir.parent_path();
+    }
+    return "content";
+}
+
+std::map<std::type_index, Assets::ErasedLoader>& Assets::Loaders() {
+    static std::map<std::type_index, ErasedLoader> loaders;
+    return loaders;
+}
+
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Assets::Cache() {
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    return cache;
+}
+
+std::shared_ptr<void> Assets::LoadUncached(std::type_index type, const std::string& path) {
+    auto& loaders = Loaders();
+    auto it = loaders.find(type);
+    if (it == loaders.end()) throw ContentError(path, "", std::string("no loader for assets of this kind"));
+    if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {
+        // Content paths stay under the content root.
+        throw ContentError(path, "", "asset paths are relative to the content folder and may not leave it");
+    }
+    std::filesystem::path file = Root() / path;
+    return it->second(file, path);
+}
+
+}  // namespace lf

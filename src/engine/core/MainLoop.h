@@ -1,0 +1,33 @@
+#pragma once
+
+namespace lf {
+
+class Scene;
+
+// Runs frames of one scene. Every frame goes through the same phases in the
+// same order; docs/architecture.md lists them.
+class MainLoop {
+public:
+    explicit MainLoop(Scene& scene);
+
+    // One frame that took `frameSeconds` of real time.
+    void Frame(float frameSeconds);
+    // Upper bound on physics steps in one frame; time beyond it is dropped
+    // so that a long stall does not snowball into longer frames.
+    void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps_ = steps < 1 ? 1 : steps; }
+    int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+
+private:
+    void AdvanceClock(float frameSeconds);
+    void RunFixedSteps();
+    void RunFrameUpdates();
+    void RunLateAndPresent();
+    void EndFrame();
+
+    Scene& scene_;
+    float accumulator_ = 0;
+    int maxFixedSteps_ = 8;
+    int fixedStepsLastFrame_ = 0;
+};
+
+}  // namespace lf
