@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace lf {
+
+// What the command line asked for; filled and checked by the command-line parser.
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;  // -1: until the window closes
+    uint32_t seed = 0;
+    bool hasSeed = false;
+    std::string dataDir;     // empty: the platform's persistent data directory
+    std::string screenshot;  // PNG written after the last frame
+    std::string contentDir;  // empty: found next to the binary or in ./content
+    bool vsync = true;
+    bool demo = false;  // the runtime's demo scene instead of the game
+    int width = 1280;
+    int height = 720;
+    float frameTime = 1.0f / 60.0f;
+};
+
+}  // namespace lf
