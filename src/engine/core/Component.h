@@ -136,6 +136,7 @@ private:
 }  // namespace lf
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace lf {
 template <class T>

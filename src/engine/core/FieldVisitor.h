@@ -42,6 +42,13 @@ public:
     virtual void VisitEvent(std::string_view name, EventHookBase& e) = 0;
     virtual void VisitArray(std::string_view name, ArrayAccess& a) = 0;
     virtual void VisitRecord(std::string_view name, RecordAccess& r) = 0;
+    // Refuses the value just visited under `name` (an enumeration out of
+    // range, keys out of order). A content reader turns this into an error
+    // naming the file and the field; other visitors let it pass.
+    virtual void Reject(std::string_view name, const std::string& what) {
+        (void)name;
+        (void)what;
+    }
 
     template <class T>
     void operator()(std::string_view name, T& value);

@@ -43,7 +43,8 @@ Json DumpNode(GameObject& g, GameObject& root, bool exactOutside) {
         cj["type"] = std::string(c->TypeName());
         if (!c->enabled()) cj["enabled"] = false;
         ComponentFields fields(*c);
-        for (auto& [k, v] : writer.WriteRecord(fields).items()) cj[k] = v;
+        Json values = writer.WriteRecord(fields);
+        for (auto& [k, v] : values.items()) cj[k] = v;
         comps.push_back(std::move(cj));
     }
     if (!comps.empty()) j["components"] = std::move(comps);

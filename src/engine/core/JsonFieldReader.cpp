@@ -232,6 +232,11 @@ void JsonFieldReader::VisitArray(std::string_view name, ArrayAccess& a) {
     }
 }
 
+void JsonFieldReader::Reject(std::string_view name, const std::string& what) {
+    const std::string base = frames_.empty() ? std::string() : frames_.back().pointer;
+    Fail(name.empty() ? base : base + "/" + std::string(name), what);
+}
+
 void JsonFieldReader::VisitRecord(std::string_view name, RecordAccess& r) {
     std::string p;
     const Json* j = Take(name, p);

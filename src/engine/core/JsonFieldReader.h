@@ -35,6 +35,7 @@ public:
     void VisitEvent(std::string_view name, EventHookBase& e) override;
     void VisitArray(std::string_view name, ArrayAccess& a) override;
     void VisitRecord(std::string_view name, RecordAccess& r) override;
+    [[noreturn]] void Reject(std::string_view name, const std::string& what) override;
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& what) const;
     static StaticArg ToStaticArg(const Json& j);

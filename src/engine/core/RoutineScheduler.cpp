@@ -143,6 +143,11 @@ void RoutineScheduler::ResumeWhere(WaitKind kind) {
     Sweep();
 }
 
+size_t RoutineScheduler::Count() const {
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return static_cast<bool>(s->top); }));
+}
+
 void RoutineScheduler::Sweep() {
     if (!needsSweep_) return;
     // A routine still on the call stack keeps its state until it returns.

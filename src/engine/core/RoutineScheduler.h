@@ -39,7 +39,8 @@ public:
     void ResumeFrame();
     void ResumeEndOfFrame() { ResumeWhere(WaitKind::EndOfFrame); }
 
-    size_t Count() const { return routines_.size(); }
+    // Routines still running (stopped ones may wait for the next sweep).
+    size_t Count() const;
 
 private:
     void Resume(RoutineState& state);
