@@ -1,1 +1,26 @@
-int main() { return 0; }
+#include <filesystem>
+#include <iostream>
+
+#include "CommandLine.h"
+#include "DemoScene.h"
+#include "HeadlessRunner.h"
+#include "engine/core/Asset.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+
+int main(int argc, char** argv) {
+    using namespace lf;
+    auto parsed = CommandLine::Parse(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    const AppOptions& options = *parsed.options;
+    Assets::SetContentRoot(options.contentDir.empty() ? Assets::FindContentRoot(std::filesystem::absolute(argv[0]))
+                                                      : std::filesystem::path(options.contentDir));
+    Template::RegisterLoader();
+    try {
+        return HeadlessRunner::Run(options, DemoScene::Build, DemoScene::Summary);
+    } catch (const ContentError& e) {
+        Log::Error("content error: {}", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,41 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace lf {
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv) {
+    AppOptions o;
+    CLI::App app{"Lashfall"};
+    app.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
+    app.add_option("--frames", o.frames, "Frames to run, then quit")->check(CLI::Range(1, 100000000));
+    auto* seed = app.add_option("--seed", o.seed, "Seed of the random source");
+    app.add_option("--data-dir", o.dataDir, "Persistent data directory (save file)");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
+    app.add_option("--content-dir", o.contentDir, "Content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--frame-time", o.frameTime, "Seconds per headless frame")->check(CLI::Range(0.0001f, 1.0f));
+    app.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 16384));
+    app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 16384));
+    bool noVsync = false;
+    app.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+    app.add_flag("--demo", o.demo, "Run the runtime's demo scene instead of the game");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "lashfall: " << e.what() << "\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.screenshot.empty() && o.headless) {
+        std::cerr << "lashfall: --screenshot needs the window; drop --headless\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    o.hasSeed = seed->count() > 0;
+    o.vsync = !noVsync;
+    return {o, 0};
+}
+
+}  // namespace lf
