@@ -1,0 +1,121 @@
+#include "engine/platform/TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace lf {
+
+namespace {
+
+std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// Closes the descriptor on every way out of the write.
+class FdCloser {
+public:
+    explicit FdCloser(int fd) : fd_(fd) {}
+    ~FdCloser() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FdCloser(const FdCloser&) = delete;
+    FdCloser& operator=(const FdCloser&) = delete;
+    int Release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+bool TextFile::Exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+std::string TextFile::Read(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw FileError(file, "is a directory, not a file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FileError(file, ErrnoText("cannot open for reading"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw FileError(file, "read failed");
+    return std::move(text).str();
+}
+
+void TextFile::WriteAll(int fd, std::string_view text, const std::filesystem::path& tmp) {
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FileError(tmp, ErrnoText("write failed"));
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+void TextFile::WriteTemp(const std::filesystem::path& tmp, std::string_view text) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(tmp, ErrnoText("cannot create"));
+    FdCloser closer(fd);
+    WriteAll(fd, text, tmp);
+    if (::fsync(fd) != 0) throw FileError(tmp, ErrnoText("flush to disk failed"));
+    if (::close(closer.Release()) != 0) throw FileError(tmp, ErrnoText("close failed"));
+}
+
+void TextFile::WriteAtomic(const std::filesystem::path& file, std::string_view text) {
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    try {
+        WriteTemp(tmp, text);
+        if (::rename(tmp.c_str(), file.c_str()) != 0) throw FileError(file, ErrnoText("cannot replace"));
+    } catch (const FileError&) {
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    SyncDirectory(file.parent_path());
+}
+
+void TextFile::SyncDirectory(const std::filesystem::path& dir) {
+    // Makes the rename itself durable; a failure here leaves a complete file
+    // either way, so it is not an error.
+    const std::filesystem::path d = dir.empty() ? std::filesystem::path(".") : dir;
+    int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void TextFile::CreateDirectories(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw FileError(dir, "cannot create directory: " + ec.message());
+    if (!std::filesystem::is_directory(dir, ec)) throw FileError(dir, "exists and is not a directory");
+}
+
+std::filesystem::path TextFile::FreeName(const std::filesystem::path& target) {
+    if (!Exists(target)) return target;
+    for (int i = 1;; ++i) {
+        std::filesystem::path candidate = target;
+        candidate += "." + std::to_string(i);
+        if (!Exists(candidate)) return candidate;
+    }
+}
+
+std::filesystem::path TextFile::MoveAside(const std::filesystem::path& file, const std::filesystem::path& target) {
+    const std::filesystem::path name = FreeName(target);
+    if (::rename(file.c_str(), name.c_str()) != 0) throw FileError(file, ErrnoText("cannot move aside"));
+    return name;
+}
+
+}  // namespace lf
