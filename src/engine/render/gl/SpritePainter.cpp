@@ -1,0 +1,243 @@
+#include "engine/render/gl/SpritePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/render/gl/Font.h"
+#include "engine/render/gl/SignedDistance.h"
+#include "engine/render/gl/Utf8.h"
+
+namespace lf {
+
+namespace {
+
+using Sd = SignedDistance;
+constexpr Vec4 kWhite{1, 1, 1, 1};
+
+class Canvas {
+public:
+    explicit Canvas(int size) : image(size, size), pixel_(2.0f / static_cast<float>(size)) {}
+
+    void Fill(const std::function<float(Vec2)>& shape, const std::function<Vec4(Vec2)>& colour) {
+        const int n = image.width();
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const Vec2 p = ToShape(x, y);
+                const float cover = Sd::Coverage(shape(p), pixel_);
+                if (cover > 0) image.Blend(x, y, colour(p), cover);
+            }
+        }
+    }
+    void Fill(const std::function<float(Vec2)>& shape, Vec4 colour) {
+        Fill(shape, [colour](Vec2) { return colour; });
+    }
+    Vec2 ToShape(int x, int y) const {
+        const float n = static_cast<float>(image.width());
+        return Vec2((x + 0.5f) / n * 2 - 1, 1 - (y + 0.5f) / n * 2);
+    }
+
+    PixelImage image;
+
+private:
+    float pixel_;
+};
+
+Vec4 Hex(unsigned rgb, float a = 1) {
+    return Vec4(((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a);
+}
+
+void PaintCoin(Canvas& c) {
+    c.Fill([](Vec2 p) { return Sd::Circle(p, 0.94f); }, Hex(0xA86E12));
+    c.Fill([](Vec2 p) { return Sd::Circle(p, 0.82f); },
+           [](Vec2 p) { return glm::mix(Hex(0xFFE27A), Hex(0xE0A21E), std::clamp(0.5f - 0.5f * (p.y - p.x), 0.f, 1.f)); });
+    c.Fill([](Vec2 p) { return std::abs(Sd::Circle(p, 0.66f)) - 0.035f; }, Hex(0xC58A1A));
+    c.Fill([](Vec2 p) { return Sd::Star(p, 0.42f, 0.18f, 5); }, Hex(0xC58A1A));
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(-0.38f, 0.42f), 0.14f); }, Hex(0xFFFFFF, 0.55f));
+}
+
+void PaintGem(Canvas& c) {
+    const std::vector<Vec2> outline{{-0.85f, 0.3f}, {-0.45f, 0.8f}, {0.45f, 0.8f}, {0.85f, 0.3f}, {0.0f, -0.9f}};
+    c.Fill([outline](Vec2 p) { return Sd::Polygon(p, outline); }, Hex(0x1E9BD7));
+    const std::vector<Vec2> crown{{-0.85f, 0.3f}, {-0.45f, 0.8f}, {0.45f, 0.8f}, {0.85f, 0.3f}};
+    c.Fill([crown](Vec2 p) { return Sd::Polygon(p, crown); }, Hex(0x7FDBFF));
+    const std::vector<Vec2> facet{{-0.3f, 0.3f}, {0.3f, 0.3f}, {0.0f, -0.9f}};
+    c.Fill([facet](Vec2 p) { return Sd::Polygon(p, facet); }, Hex(0x48C2F0));
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.5f, 0.62f}, {-0.2f, 0.62f}, 0.05f); }, Hex(0xFFFFFF, 0.8f));
+}
+
+void PaintChest(Canvas& c) {
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, -0.25f), {0.85f, 0.5f}, 0.08f); }, Hex(0x8B4A1C));
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, 0.38f), {0.85f, 0.3f}, 0.25f); }, Hex(0xA65E26));
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, 0.12f), {0.88f, 0.07f}, 0.02f); }, Hex(0xF2C040));
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, -0.05f), {0.14f, 0.2f}, 0.05f); }, Hex(0xF2C040));
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(0, -0.08f), 0.05f); }, Hex(0x5A2E10));
+}
+
+void PaintLock(Canvas& c) {
+    c.Fill([](Vec2 p) { return std::max(std::abs(Sd::Circle(p - Vec2(0, 0.25f), 0.42f)) - 0.11f, -p.y + 0.1f); },
+           kWhite);
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.42f, 0.25f}, {-0.42f, -0.1f}, 0.11f); }, kWhite);
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {0.42f, 0.25f}, {0.42f, -0.1f}, 0.11f); }, kWhite);
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, -0.4f), {0.68f, 0.5f}, 0.12f); }, kWhite);
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(0, -0.35f), 0.12f); }, Hex(0x000000, 0.45f));
+}
+
+void PaintSpeaker(Canvas& c) {
+    const std::vector<Vec2> cone{{-0.8f, 0.25f}, {-0.4f, 0.25f}, {0.05f, 0.7f}, {0.05f, -0.7f}, {-0.4f, -0.25f},
+                                 {-0.8f, -0.25f}};
+    c.Fill([cone](Vec2 p) { return Sd::Polygon(p, cone); }, kWhite);
+    for (float r : {0.35f, 0.65f}) {
+        c.Fill([r](Vec2 p) { return std::max(std::abs(Sd::Circle(p - Vec2(0.05f, 0), r)) - 0.07f, 0.3f - p.x + 0.05f * r); },
+               kWhite);
+    }
+}
+
+void PaintTarget(Canvas& c) {
+    c.Fill([](Vec2 p) { return std::abs(Sd::Circle(p, 0.7f)) - 0.08f; }, kWhite);
+    c.Fill([](Vec2 p) { return Sd::Circle(p, 0.12f); }, kWhite);
+    for (Vec2 d : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        c.Fill([d](Vec2 p) { return Sd::Segment(p, d * 0.45f, d * 0.95f, 0.07f); }, kWhite);
+    }
+}
+
+void PaintGlyph(Canvas& c, std::string_view text, Font* font) {
+    const std::u32string cps = Utf8::Decode(text);
+    if (!font || cps.empty()) return;
+    const int size = c.image.width();
+    const Font::Bitmap bm = font->Render(cps[0], size * 3 / 4);
+    const int ox = (size - bm.width) / 2;
+    const int oy = (size - bm.height) / 2;
+    for (int y = 0; y < bm.height; ++y) {
+        for (int x = 0; x < bm.width; ++x) {
+            const float cover = bm.coverage[static_cast<size_t>(y) * bm.width + x] / 255.0f;
+            c.image.Blend(ox + x, oy + y, kWhite, cover);
+        }
+    }
+}
+
+void PaintChecker(Canvas& c) {
+    const int n = c.image.width();
+    const int cell = std::max(n / 8, 1);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const bool odd = ((x / cell) + (y / cell)) % 2 != 0;
+            c.image.Set(x, y, odd ? Vec4(1, 0, 1, 1) : Vec4(0, 0, 0, 1));
+        }
+    }
+}
+
+using Painter = std::function<void(Canvas&)>;
+
+const std::map<std::string, Painter, std::less<>>& Painters() {
+    static const std::map<std::string, Painter, std::less<>> painters{
+        {"square", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Box(p, {1.01f, 1.01f}, 0); }, kWhite); }},
+        {"circle", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Circle(p, 0.96f); }, kWhite); }},
+        {"ring", [](Canvas& c) { c.Fill([](Vec2 p) { return std::abs(Sd::Circle(p, 0.8f)) - 0.14f; }, kWhite); }},
+        {"rounded", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Box(p, {0.98f, 0.98f}, 0.4f); }, kWhite); }},
+        {"gradient",
+         [](Canvas& c) {
+             c.Fill([](Vec2 p) { return Sd::Box(p, {1.01f, 1.01f}, 0); },
+                    [](Vec2 p) { return Vec4(Vec3(glm::mix(0.55f, 1.0f, p.y * 0.5f + 0.5f)), 1); });
+         }},
+        {"radial",
+         [](Canvas& c) {
+             c.Fill([](Vec2 p) { return Sd::Circle(p, 1.0f); },
+                    [](Vec2 p) {
+                        const float f = std::clamp(1 - glm::length(p), 0.0f, 1.0f);
+                        return Vec4(1, 1, 1, f * f);
+                    });
+         }},
+        {"star", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Star(p - Vec2(0, -0.05f), 0.98f, 0.42f, 5); }, kWhite); }},
+        {"heart", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Heart(p - Vec2(0, 0.05f), 0.95f); }, kWhite); }},
+        {"check",
+         [](Canvas& c) {
+             c.Fill([](Vec2 p) {
+                 return std::min(Sd::Segment(p, {-0.7f, 0.0f}, {-0.2f, -0.5f}, 0.15f),
+                                 Sd::Segment(p, {-0.2f, -0.5f}, {0.75f, 0.6f}, 0.15f));
+             }, kWhite);
+         }},
+        {"cross",
+         [](Canvas& c) {
+             c.Fill([](Vec2 p) {
+                 return std::min(Sd::Segment(p, {-0.65f, -0.65f}, {0.65f, 0.65f}, 0.16f),
+                                 Sd::Segment(p, {-0.65f, 0.65f}, {0.65f, -0.65f}, 0.16f));
+             }, kWhite);
+         }},
+        {"arrow",
+         [](Canvas& c) {
+             const std::vector<Vec2> v{{-0.8f, 0.2f}, {0.1f, 0.2f}, {0.1f, 0.6f}, {0.85f, 0.0f},
+                                       {0.1f, -0.6f}, {0.1f, -0.2f}, {-0.8f, -0.2f}};
+             c.Fill([v](Vec2 p) { return Sd::Polygon(p, v); }, kWhite);
+         }},
+        {"play",
+         [](Canvas& c) {
+             const std::vector<Vec2> v{{-0.55f, 0.75f}, {0.8f, 0.0f}, {-0.55f, -0.75f}};
+             c.Fill([v](Vec2 p) { return Sd::Polygon(p, v) - 0.05f; }, kWhite);
+         }},
+        {"pause",
+         [](Canvas& c) {
+             c.Fill([](Vec2 p) {
+                 return std::min(Sd::Box(p - Vec2(-0.35f, 0), {0.2f, 0.75f}, 0.06f),
+                                 Sd::Box(p - Vec2(0.35f, 0), {0.2f, 0.75f}, 0.06f));
+             }, kWhite);
+         }},
+        {"lightning",
+         [](Canvas& c) {
+             const std::vector<Vec2> v{{0.15f, 0.95f}, {-0.55f, -0.1f}, {-0.05f, -0.1f}, {-0.25f, -0.95f},
+                                       {0.55f, 0.15f}, {0.05f, 0.15f}};
+             c.Fill([v](Vec2 p) { return Sd::Polygon(p, v); }, kWhite);
+         }},
+        {"flame",
+         [](Canvas& c) {
+             c.Fill([](Vec2 p) {
+                 const float body = Sd::Circle(p - Vec2(0, -0.3f), 0.6f);
+                 const std::vector<Vec2> tip{{-0.57f, -0.15f}, {0.1f, 0.95f}, {0.57f, -0.15f}};
+                 return std::min(body, Sd::Polygon(p, tip));
+             }, kWhite);
+         }},
+        {"speaker", PaintSpeaker},
+        {"lock", PaintLock},
+        {"target", PaintTarget},
+        {"coin", PaintCoin},
+        {"gem", PaintGem},
+        {"chest", PaintChest},
+    };
+    return painters;
+}
+
+constexpr std::string_view kGlyphPrefix = "glyph:";
+
+}  // namespace
+
+const std::vector<std::string>& SpritePainter::Shapes() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (auto& [name, fn] : Painters()) out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+bool SpritePainter::IsKnown(std::string_view shape) {
+    if (shape.substr(0, kGlyphPrefix.size()) == kGlyphPrefix) return shape.size() > kGlyphPrefix.size();
+    return Painters().count(shape) != 0;
+}
+
+PixelImage SpritePainter::Paint(std::string_view shape, int size, Font* font) {
+    Canvas canvas(std::clamp(size, 4, 1024));
+    if (shape.substr(0, kGlyphPrefix.size()) == kGlyphPrefix && shape.size() > kGlyphPrefix.size()) {
+        PaintGlyph(canvas, shape.substr(kGlyphPrefix.size()), font);
+        return std::move(canvas.image);
+    }
+    auto it = Painters().find(shape);
+    if (it == Painters().end()) {
+        PaintChecker(canvas);
+        return std::move(canvas.image);
+    }
+    it->second(canvas);
+    return std::move(canvas.image);
+}
+
+}  // namespace lf
