@@ -1,0 +1,259 @@
+#include "engine/audio/sdl/SoundSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Asset.h"
+
+namespace lf {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kRate = static_cast<float>(SoundSynth::kSampleRate);
+
+// A private noise source: sounds must not draw from (or disturb) the game's random numbers.
+class Noise {
+public:
+    explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
+    float Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
+    }
+
+private:
+    uint32_t state_;
+};
+
+// One-pole low-pass; `cutoff` in Hz.
+class LowPass {
+public:
+    float Step(float in, float cutoff) {
+        const float a = 1.0f - std::exp(-2.0f * kPi * cutoff / kRate);
+        y_ += a * (in - y_);
+        return y_;
+    }
+
+private:
+    float y_ = 0;
+};
+
+size_t Samples(float seconds) { return static_cast<size_t>(seconds * kRate); }
+float TimeAt(size_t i) { return static_cast<float>(i) / kRate; }
+
+// Attack then exponential decay, the shape of every struck sound.
+float Envelope(float t, float attack, float decay) {
+    if (t < attack) return t / attack;
+    return std::exp(-(t - attack) / decay);
+}
+
+void Normalise(std::vector<float>& s, float peak) {
+    float maxAbs = 0;
+    for (float v : s) maxAbs = std::max(maxAbs, std::abs(v));
+    if (maxAbs <= 0) return;
+    for (float& v : s) v *= peak / maxAbs;
+}
+
+// Blends the tail into the head so the last sample leads into the first.
+std::vector<float> CloseLoop(std::vector<float> s, size_t fade) {
+    if (s.size() <= fade * 2) return s;
+    const size_t body = s.size() - fade;
+    for (size_t i = 0; i < fade; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(fade);
+        s[i] = s[i] * w + s[body + i] * (1 - w);
+    }
+    s.resize(body);
+    return s;
+}
+
+std::vector<float> Tones(const std::vector<std::pair<float, float>>& notes, float noteSeconds, float decay) {
+    std::vector<float> s(Samples(noteSeconds * static_cast<float>(notes.size()) + decay * 3));
+    for (size_t n = 0; n < notes.size(); ++n) {
+        const size_t start = Samples(noteSeconds * static_cast<float>(n));
+        const auto [freq, gain] = notes[n];
+        for (size_t i = start; i < s.size(); ++i) {
+            const float t = TimeAt(i - start);
+            const float tone = std::sin(2 * kPi * freq * t) + 0.3f * std::sin(2 * kPi * freq * 2 * t);
+            s[i] += gain * tone * Envelope(t, 0.003f, decay);
+        }
+    }
+    Normalise(s, 0.8f);
+    return s;
+}
+
+}  // namespace
+
+std::vector<float> SoundSynth::Whoosh() {
+    std::vector<float> s(Samples(0.35f));
+    Noise noise(11);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i) / 0.35f;
+        const float swell = std::sin(kPi * t);
+        s[i] = lp.Step(noise.Next(), 300 + 2500 * swell) * swell * swell;
+    }
+    Normalise(s, 0.7f);
+    return s;
+}
+
+std::vector<float> SoundSynth::Crack() {
+    std::vector<float> s(Samples(0.18f));
+    Noise noise(23);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float snap = noise.Next() * Envelope(t, 0.0005f, 0.012f);
+        const float body = std::sin(2 * kPi * 1900 * t) * Envelope(t, 0.0005f, 0.02f) * 0.4f;
+        s[i] = snap + body;
+    }
+    Normalise(s, 0.9f);
+    return s;
+}
+
+std::vector<float> SoundSynth::Hit() {
+    std::vector<float> s(Samples(0.25f));
+    Noise noise(37);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float freq = 160 * std::exp(-t * 12) + 70;
+        const float thump = std::sin(2 * kPi * freq * t) * Envelope(t, 0.001f, 0.06f);
+        s[i] = thump + lp.Step(noise.Next(), 1800) * Envelope(t, 0.001f, 0.025f) * 0.6f;
+    }
+    Normalise(s, 0.9f);
+    return s;
+}
+
+std::vector<float> SoundSynth::HeavyHit() {
+    std::vector<float> s(Samples(0.45f));
+    Noise noise(41);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float freq = 110 * std::exp(-t * 8) + 45;
+        const float thump = std::sin(2 * kPi * freq * t) * Envelope(t, 0.002f, 0.12f);
+        s[i] = thump + lp.Step(noise.Next(), 900) * Envelope(t, 0.001f, 0.05f) * 0.7f;
+    }
+    Normalise(s, 0.95f);
+    return s;
+}
+
+std::vector<float> SoundSynth::Coin() { return Tones({{988, 0.8f}, {1319, 1.0f}}, 0.07f, 0.12f); }
+std::vector<float> SoundSynth::Select() { return Tones({{660, 1.0f}, {880, 0.8f}}, 0.05f, 0.06f); }
+std::vector<float> SoundSynth::Success() { return Tones({{523, 0.9f}, {659, 0.9f}, {784, 1.0f}}, 0.09f, 0.18f); }
+std::vector<float> SoundSynth::Alert() { return Tones({{220, 1.0f}, {185, 1.0f}}, 0.1f, 0.08f); }
+
+std::vector<float> SoundSynth::Click() {
+    std::vector<float> s(Samples(0.05f));
+    Noise noise(53);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        s[i] = (std::sin(2 * kPi * 2400 * t) * 0.6f + noise.Next() * 0.4f) * Envelope(t, 0.0003f, 0.006f);
+    }
+    Normalise(s, 0.6f);
+    return s;
+}
+
+std::vector<float> SoundSynth::Alarm() {
+    std::vector<float> s(Samples(1.0f));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float freq = (static_cast<int>(t * 4) % 2 == 0) ? 880.0f : 660.0f;
+        const float square = std::sin(2 * kPi * freq * t) > 0 ? 1.0f : -1.0f;
+        s[i] = square * 0.35f * std::min(1.0f, (1 - t) * 20);
+    }
+    return s;
+}
+
+std::vector<float> SoundSynth::Explosion() {
+    std::vector<float> s(Samples(1.2f));
+    Noise noise(67);
+    LowPass lp;
+    LowPass rumble;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float n = noise.Next();
+        s[i] = lp.Step(n, 2500 * std::exp(-t * 4) + 200) * Envelope(t, 0.002f, 0.3f) +
+               rumble.Step(n, 90) * Envelope(t, 0.01f, 0.5f) * 3;
+    }
+    Normalise(s, 0.95f);
+    return s;
+}
+
+std::vector<float> SoundSynth::FireLoop() {
+    std::vector<float> s(Samples(2.1f));
+    Noise noise(79);
+    LowPass roar;
+    float crackle = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float n = noise.Next();
+        if (noise.Next() > 0.999f) crackle = 1;
+        crackle *= 0.995f;
+        s[i] = roar.Step(n, 500) * 1.5f + n * crackle * 0.6f;
+    }
+    Normalise(s, 0.6f);
+    return CloseLoop(std::move(s), Samples(0.1f));
+}
+
+std::vector<float> SoundSynth::ElectricLoop() {
+    std::vector<float> s(Samples(1.1f));
+    Noise noise(97);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float buzz = std::sin(2 * kPi * 120 * t) > 0 ? 0.5f : -0.5f;
+        const float hiss = noise.Next() * (0.3f + 0.3f * std::sin(2 * kPi * 7 * t));
+        s[i] = buzz * 0.5f + hiss;
+    }
+    Normalise(s, 0.5f);
+    return CloseLoop(std::move(s), Samples(0.1f));
+}
+
+namespace {
+using Maker = std::function<std::vector<float>()>;
+const std::map<std::string, Maker, std::less<>>& Makers() {
+    static const std::map<std::string, Maker, std::less<>> makers{
+        {"whoosh", SoundSynth::Whoosh},       {"crack", SoundSynth::Crack},
+        {"hit", SoundSynth::Hit},             {"hit_heavy", SoundSynth::HeavyHit},
+        {"coin", SoundSynth::Coin},           {"click", SoundSynth::Click},
+        {"select", SoundSynth::Select},       {"alert", SoundSynth::Alert},
+        {"success", SoundSynth::Success},     {"alarm", SoundSynth::Alarm},
+        {"explosion", SoundSynth::Explosion}, {"fire_loop", SoundSynth::FireLoop},
+        {"electric_loop", SoundSynth::ElectricLoop},
+    };
+    return makers;
+}
+}  // namespace
+
+const std::vector<std::string>& SoundSynth::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (auto& [name, fn] : Makers()) out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+bool SoundSynth::IsKnown(std::string_view name) { return Makers().count(name) != 0; }
+
+std::vector<float> SoundSynth::Make(std::string_view name) {
+    auto it = Makers().find(name);
+    if (it == Makers().end()) return {};
+    return it->second();
+}
+
+std::shared_ptr<AudioClip> SoundSynth::Clip(std::string_view name) {
+    std::vector<float> samples = Make(name);
+    if (samples.empty()) return nullptr;
+    return std::make_shared<AudioClip>(std::string(name), std::move(samples), 1, kSampleRate);
+}
+
+void SoundSynth::RegisterClips() {
+    for (const std::string& name : Names()) Assets::Add<AudioClip>("sounds/" + name + ".wav", Clip(name));
+}
+
+}  // namespace lf

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lf {
+
+class AudioClip;
+
+// The game's sounds, made from oscillators and noise so that no recording
+// has to ship or be fetched. Mono float samples in -1..1 at kSampleRate;
+// the same name gives the same samples on every run. Loops ("..._loop")
+// end where they begin, so they repeat without a click.
+class SoundSynth {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    static const std::vector<std::string>& Names();
+    static bool IsKnown(std::string_view name);
+    // Empty when the name is unknown.
+    static std::vector<float> Make(std::string_view name);
+    // The sound as a clip named `name`; null when the name is unknown.
+    static std::shared_ptr<AudioClip> Clip(std::string_view name);
+    // Makes every sound known to the asset cache as "sounds/<name>.wav", so
+    // content names them like files and none has to exist. Idempotent.
+    static void RegisterClips();
+
+    static std::vector<float> Whoosh();
+    static std::vector<float> Crack();
+    static std::vector<float> Hit();
+    static std::vector<float> HeavyHit();
+    static std::vector<float> Coin();
+    static std::vector<float> Click();
+    static std::vector<float> Select();
+    static std::vector<float> Alert();
+    static std::vector<float> Success();
+    static std::vector<float> Alarm();
+    static std::vector<float> Explosion();
+    static std::vector<float> FireLoop();
+    static std::vector<float> ElectricLoop();
+};
+
+}  // namespace lf
