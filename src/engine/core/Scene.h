@@ -56,9 +56,11 @@ public:
         }
         return nullptr;
     }
+    // By index: a hook may add a subsystem (one made on first use), which
+    // then takes its turn in the same pass.
     template <class F>
     void ForEachSubsystem(F&& f) {
-        for (auto& e : subsystems_) f(*e.system);
+        for (size_t i = 0; i < subsystems_.size(); ++i) f(*subsystems_[i].system);
     }
 
     RoutineScheduler& routines() { return routines_; }
