@@ -27,19 +27,53 @@ int Saturate(const nlohmann::ordered_json& j) {
 
 }  // namespace
 
-std::string SaveJsonFormat::Write(const SaveData& save) {
-    Json parameters = Json::array();
-    for (const SaveParameter& p : save.parameters) {
-        parameters.push_back({{"name", p.name}, {"progress", p.progress}, {"isSelect", p.isSelect}});
-    }
-    Json root = {{"nameSave", save.nameSave}, {"level", save.level},     {"levelId", save.levelId},
-                 {"money", save.money},       {"hapticType", save.hapticType}, {"isSound", save.isSound},
-                 {"isRateUs", save.isRateUs}, {"parameters", std::move(parameters)}};
+// The record is small and rewritten on every change, so the text is built
+// directly; strings still go through the JSON library for their escaping.
+void SaveJsonFormat::AppendString(std::string& out, const std::string& value) {
     try {
-        return root.dump();
+        out += Json(value).dump();
     } catch (const Json::type_error& e) {
         throw SaveFormatError(std::string("record holds text that is not UTF-8: ") + e.what());
     }
+}
+
+void SaveJsonFormat::AppendKey(std::string& out, std::string_view key) {
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+std::string SaveJsonFormat::Write(const SaveData& save) {
+    std::string out;
+    out.reserve(160 + save.parameters.size() * 56);
+    AppendKey(out += '{', "nameSave");
+    AppendString(out, save.nameSave);
+    AppendKey(out += ',', "level");
+    out += std::to_string(save.level);
+    AppendKey(out += ',', "levelId");
+    out += std::to_string(save.levelId);
+    AppendKey(out += ',', "money");
+    out += std::to_string(save.money);
+    AppendKey(out += ',', "hapticType");
+    out += std::to_string(save.hapticType);
+    AppendKey(out += ',', "isSound");
+    out += save.isSound ? "true" : "false";
+    AppendKey(out += ',', "isRateUs");
+    out += save.isRateUs ? "true" : "false";
+    AppendKey(out += ',', "parameters");
+    out += '[';
+    for (size_t i = 0; i < save.parameters.size(); ++i) {
+        const SaveParameter& p = save.parameters[i];
+        if (i > 0) out += ',';
+        AppendKey(out += '{', "name");
+        AppendString(out, p.name);
+        AppendKey(out += ',', "progress");
+        out += std::to_string(p.progress);
+        AppendKey(out += ',', "isSelect");
+        out += p.isSelect ? "true}" : "false}";
+    }
+    out += "]}";
+    return out;
 }
 
 void SaveJsonFormat::ReadString(const Json& object, const char* key, std::string& out, const std::string& where) {

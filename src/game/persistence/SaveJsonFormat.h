@@ -19,6 +19,8 @@ public:
     static SaveData Read(std::string_view text);
 
 private:
+    static void AppendString(std::string& out, const std::string& value);
+    static void AppendKey(std::string& out, std::string_view key);
     static void ReadString(const Json& object, const char* key, std::string& out, const std::string& where);
     static void ReadInt(const Json& object, const char* key, int& out, const std::string& where);
     static void ReadBool(const Json& object, const char* key, bool& out, const std::string& where);

@@ -43,24 +43,27 @@ char32_t Utf16Le::DecodeUtf8(std::string_view utf8, size_t& i) {
     return cp;
 }
 
-void Utf16Le::AppendUnit(std::string& out, char16_t unit) {
-    out.push_back(static_cast<char>(unit & 0xFF));
-    out.push_back(static_cast<char>(unit >> 8));
+char* Utf16Le::PutUnit(char* out, char16_t unit) {
+    out[0] = static_cast<char>(unit & 0xFF);
+    out[1] = static_cast<char>(unit >> 8);
+    return out + 2;
 }
 
 std::string Utf16Le::FromUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size() * 2);
+    // No UTF-8 sequence takes more than twice its length in UTF-16.
+    std::string out(utf8.size() * 2, '\0');
+    char* end = out.data();
     for (size_t i = 0; i < utf8.size();) {
         const char32_t cp = DecodeUtf8(utf8, i);
         if (cp < 0x10000) {
-            AppendUnit(out, static_cast<char16_t>(cp));
+            end = PutUnit(end, static_cast<char16_t>(cp));
             continue;
         }
         const char32_t v = cp - 0x10000;
-        AppendUnit(out, static_cast<char16_t>(0xD800 + (v >> 10)));
-        AppendUnit(out, static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+        end = PutUnit(end, static_cast<char16_t>(0xD800 + (v >> 10)));
+        end = PutUnit(end, static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
     }
+    out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }
 

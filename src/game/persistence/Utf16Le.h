@@ -14,7 +14,7 @@ public:
 
 private:
     static char32_t DecodeUtf8(std::string_view utf8, size_t& i);
-    static void AppendUnit(std::string& out, char16_t unit);
+    static char* PutUnit(char* out, char16_t unit);
     static void AppendUtf8(std::string& out, char32_t cp);
 };
 
