@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Asset.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -105,7 +107,12 @@ int main(int argc, char** argv) {
     lf::Assets::SetContentRoot(lf::Assets::FindContentRoot(std::filesystem::absolute(argv[0])));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const lf::ContentError& e) {
+        std::fprintf(stderr, "SaveBench: %s (set LASHFALL_CONTENT_DIR to the content folder)\n", e.what());
+        return 1;
+    }
     benchmark::Shutdown();
     return 0;
 }
