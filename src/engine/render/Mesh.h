@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/Bounds.h"
+
+namespace lf {
+
+// Triangles with per-vertex normals and texture coordinates, and optionally
+// up to four bone influences per vertex for skinning. Front faces wind so
+// that cross(b - a, c - a) points out of the surface (clockwise seen from
+// outside in this left-handed space).
+class Mesh {
+public:
+    std::string name;
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uv;
+    std::vector<uint32_t> indices;  // three per triangle
+    std::vector<glm::ivec4> boneIndices;
+    std::vector<Vec4> boneWeights;  // each vertex's weights sum to 1
+    Bounds bounds;
+
+    size_t vertexCount() const { return vertices.size(); }
+    size_t triangleCount() const { return indices.size() / 3; }
+    bool isSkinned() const { return !boneWeights.empty(); }
+
+    void RecalculateBounds();
+    // Smooth normals: each vertex gets the area-weighted mean of its faces.
+    void RecalculateNormals();
+    // Empty when the arrays agree with each other; otherwise what is wrong.
+    std::string Validate() const;
+    // Bumped after every change made through MarkChanged so a renderer that
+    // uploaded the arrays knows to upload them again.
+    void MarkChanged() { ++version_; }
+    uint64_t version() const { return version_; }
+
+private:
+    uint64_t version_ = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace lf {
+
+// Procedural meshes centred on the origin, round shapes standing along y.
+// Segment counts are clamped to 3..256 and ring counts to 1..256; sizes
+// must be positive (callers check content).
+class MeshBuilder {
+public:
+    static constexpr int kMaxSegments = 256;
+
+    static std::shared_ptr<Mesh> Box(const Vec3& size);
+    static std::shared_ptr<Mesh> Sphere(float radius, int segments = 24, int rings = 16);
+    // `height` is the whole length, caps included; below 2 x radius it becomes a sphere.
+    static std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 16, int ringsPerCap = 8);
+    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 24);
+    // The base lies at -height/2, the tip at +height/2.
+    static std::shared_ptr<Mesh> Cone(float radius, float height, int segments = 24);
+    // A flat square in the x-z plane facing up.
+    static std::shared_ptr<Mesh> Plane(float sizeX, float sizeZ);
+    // A flat square in the x-y plane facing -z (towards a camera looking along +z).
+    static std::shared_ptr<Mesh> Quad(float sizeX, float sizeY);
+    // An open tube through `path`, one ring per point; ring k follows bone k
+    // alone (weight 1), so a chain of bones at the path's points bends it.
+    static std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int sides = 8);
+
+private:
+    struct Ring {
+        Vec3 center;
+        Vec3 normal;    // first radial direction
+        Vec3 binormal;  // second radial direction
+        float radius;
+        float v;
+        int bone;
+    };
+    static void AddRing(Mesh& m, const Ring& ring, int segments);
+    // Joins ring rows laid out one after another, each of `segments` + 1 vertices.
+    static void JoinRows(Mesh& m, uint32_t firstRow, int rows, int segments);
+    static void AddCap(Mesh& m, const Vec3& center, const Vec3& normal, float radius, int segments);
+    static void AddFace(Mesh& m, const Vec3& normal, const Vec3& up, const Vec3& halfSize);
+    static void Finish(Mesh& m, const char* name);
+    static int ClampSegments(int n) { return n < 3 ? 3 : (n > kMaxSegments ? kMaxSegments : n); }
+    static int ClampRings(int n) { return n < 1 ? 1 : (n > kMaxSegments ? kMaxSegments : n); }
+};
+
+}  // namespace lf
