@@ -15,25 +15,6 @@ namespace {
 
 std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-// Closes the descriptor on every way out of the write.
-class FdCloser {
-public:
-    explicit FdCloser(int fd) : fd_(fd) {}
-    ~FdCloser() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-    int Release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 bool TextFile::Exists(const std::filesystem::path& file) {
@@ -67,10 +48,14 @@ void TextFile::WriteAll(int fd, std::string_view text, const std::filesystem::pa
 void TextFile::WriteTemp(const std::filesystem::path& tmp, std::string_view text) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(tmp, ErrnoText("cannot create"));
-    FdCloser closer(fd);
-    WriteAll(fd, text, tmp);
-    if (::fsync(fd) != 0) throw FileError(tmp, ErrnoText("flush to disk failed"));
-    if (::close(closer.Release()) != 0) throw FileError(tmp, ErrnoText("close failed"));
+    try {
+        WriteAll(fd, text, tmp);
+        if (::fsync(fd) != 0) throw FileError(tmp, ErrnoText("flush to disk failed"));
+    } catch (const FileError&) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) throw FileError(tmp, ErrnoText("close failed"));
 }
 
 void TextFile::WriteAtomic(const std::filesystem::path& file, std::string_view text) {
