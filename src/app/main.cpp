@@ -8,6 +8,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/platform/AppInfo.h"
 
 int main(int argc, char** argv) {
     using namespace lf;
@@ -17,6 +18,16 @@ int main(int argc, char** argv) {
     Assets::SetContentRoot(options.contentDir.empty() ? Assets::FindContentRoot(std::filesystem::absolute(argv[0]))
                                                       : std::filesystem::path(options.contentDir));
     Template::RegisterLoader();
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        try {
+            AppInfo::SetPersistentDataPath(options.dataDir);
+        } catch (const std::exception& e) {
+            std::cerr << "lashfall: --data-dir " << options.dataDir << ": " << (ec ? ec.message() : e.what()) << "\n";
+            return 2;
+        }
+    }
     try {
         return HeadlessRunner::Run(options, DemoScene::Build, DemoScene::Summary);
     } catch (const ContentError& e) {
