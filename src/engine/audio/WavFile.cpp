@@ -19,15 +19,18 @@ uint32_t U32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
 }
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xff));
-    out.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
+// Little-endian writes into a buffer sized beforehand.
+void Put16(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    out[at] = static_cast<uint8_t>(v & 0xff);
+    out[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
 }
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xffff);
-    Put16(out, v >> 16);
+void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    Put16(out, at, v & 0xffff);
+    Put16(out, at + 2, v >> 16);
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, size_t at, const char* tag) {
+    for (size_t i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(tag[i]);
+}
 
 float DecodeOne(const uint8_t* p, const int code, const int bits) {
     if (code == kFormatFloat && bits == 32) {
@@ -141,24 +144,23 @@ std::vector<uint8_t> WavFile::Encode16(const AudioClip& clip) {
     const auto dataBytes = static_cast<uint32_t>(data.size() * 2);
     const auto channels = static_cast<uint32_t>(clip.channels());
     const auto rate = static_cast<uint32_t>(clip.frequency());
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, kFormatPcm);
-    Put16(out, channels);
-    Put32(out, rate);
-    Put32(out, rate * channels * 2);
-    Put16(out, channels * 2);
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, dataBytes);
-    for (float s : data) {
-        const float c = std::max(-1.0f, std::min(1.0f, s));
-        Put16(out, static_cast<uint16_t>(static_cast<int16_t>(c * 32767.0f)));
+    std::vector<uint8_t> out(44 + static_cast<size_t>(dataBytes));
+    PutTag(out, 0, "RIFF");
+    Put32(out, 4, 36 + dataBytes);
+    PutTag(out, 8, "WAVE");
+    PutTag(out, 12, "fmt ");
+    Put32(out, 16, 16);
+    Put16(out, 20, kFormatPcm);
+    Put16(out, 22, channels);
+    Put32(out, 24, rate);
+    Put32(out, 28, rate * channels * 2);
+    Put16(out, 32, channels * 2);
+    Put16(out, 34, 16);
+    PutTag(out, 36, "data");
+    Put32(out, 40, dataBytes);
+    for (size_t i = 0; i < data.size(); ++i) {
+        const float c = std::max(-1.0f, std::min(1.0f, data[i]));
+        Put16(out, 44 + 2 * i, static_cast<uint16_t>(static_cast<int16_t>(c * 32767.0f)));
     }
     return out;
 }
