@@ -1,0 +1,206 @@
+#include "engine/render/gl/ShaderSources.h"
+
+namespace lf {
+
+std::string_view ShaderSources::LitVertex() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aBones;
+layout(location = 4) in vec4 aWeights;
+
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec4 uMainTexST;
+#ifdef SKINNED
+layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
+#endif
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadowPosition;
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKINNED
+    // Bone matrices already carry the bind pose and the bones' world placement.
+    mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+                uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    local = skin * local;
+    normal = mat3(skin) * normal;
+#endif
+    vec4 world = uModel * local;
+    vWorldPosition = world.xyz;
+    vNormal = mat3(uNormalMatrix) * normal;
+    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    vShadowPosition = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+}
+
+std::string_view ShaderSources::LitFragment() {
+    return R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadowPosition;
+
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec4 uShockColor;
+uniform float uGrayscale;
+uniform vec3 uEmission;
+uniform float uUnlit;
+
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+
+uniform vec3 uCameraPosition;
+uniform vec4 uFog;  // start, end, density, mode (0 none, 1 linear, 2 exponential squared)
+uniform vec3 uFogColor;
+
+layout(location = 0) out vec4 oColor;
+
+float ShadowFactor(vec3 normal) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(normal, uLightDirection), 0.0, 1.0);
+    float depth = p.z - (0.0015 + 0.004 * slope);
+    float lit = 0.0;
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, depth));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, depth));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, depth));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, depth));
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+
+float FogFactor() {
+    float d = length(vWorldPosition - uCameraPosition);
+    if (uFog.w > 1.5) {
+        float e = uFog.z * d;
+        return clamp(exp(-e * e), 0.0, 1.0);
+    }
+    if (uFog.w > 0.5) return clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+    return 1.0;
+}
+
+void main() {
+    vec4 albedo = texture(uMainTex, vUv) * uColor;
+    float grey = dot(albedo.rgb, vec3(0.299, 0.587, 0.114));
+    albedo.rgb = mix(albedo.rgb, vec3(grey), clamp(uGrayscale, 0.0, 1.0));
+    vec3 normal = normalize(vNormal);
+    if (!gl_FrontFacing) normal = -normal;
+    float diffuse = max(dot(normal, uLightDirection), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * ShadowFactor(normal));
+    lit = mix(lit, albedo.rgb, uUnlit);
+    lit += uShockColor.rgb + uEmission;
+    lit = mix(uFogColor, lit, FogFactor());
+    oColor = vec4(lit, albedo.a);
+}
+)";
+}
+
+std::string_view ShaderSources::DepthFragment() {
+    return R"(
+layout(location = 0) out vec4 oColor;
+void main() { oColor = vec4(1.0); }
+)";
+}
+
+std::string_view ShaderSources::ParticleVertex() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string_view ShaderSources::ParticleFragment() {
+    return R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uAdditive;
+layout(location = 0) out vec4 oColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    // Additive particles blend ONE, ONE: their alpha only scales their light.
+    oColor = uAdditive > 0.5 ? vec4(c.rgb * c.a, 0.0) : c;
+}
+)";
+}
+
+std::string_view ShaderSources::UiVertex() {
+    return R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+}
+
+std::string_view ShaderSources::UiFragment() {
+    return R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uIsCoverage;  // glyph pages hold coverage in the red channel
+layout(location = 0) out vec4 oColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    vec4 c = uIsCoverage > 0.5 ? vec4(1.0, 1.0, 1.0, t.r) : t;
+    oColor = c * vColor;
+}
+)";
+}
+
+std::string_view ShaderSources::LineVertex() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+}
+
+std::string_view ShaderSources::LineFragment() {
+    return R"(
+in vec4 vColor;
+layout(location = 0) out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+}
+
+}  // namespace lf
