@@ -36,10 +36,11 @@ std::filesystem::path MakeDataDir() {
 // A loaded store over a fresh data directory with `entries` item entries.
 class StoreFixture {
 public:
-    explicit StoreFixture(int entries) : dir_(MakeDataDir()) {
+    explicit StoreFixture(int entries)
+        : settings_(Assets::Load<SaveSettings>("config/save.json")), dir_(MakeDataDir()) {
         AppInfo::SetPersistentDataPath(dir_);
         store_ = &scene_.CreateObject("SaveSystem").AddComponent<SaveSystem>();
-        store_->settings = Assets::Load<SaveSettings>("config/save.json");
+        store_->settings = settings_;
         store_->Load();
         for (int i = 0; i < entries; ++i) store_->parameters.Add({"Item_" + std::to_string(i), i % 7, i % 3 == 0});
         store_->SaveJson();
@@ -52,6 +53,7 @@ public:
     SaveSystem& store() { return *store_; }
 
 private:
+    Asset<SaveSettings> settings_;  // first: a missing content folder leaves no directory behind
     std::filesystem::path dir_;
     Scene scene_;
     SaveSystem* store_ = nullptr;
