@@ -14,6 +14,9 @@ namespace {
 
 // Bullet's cone goes unstable when a span closes entirely.
 constexpr float kMinSpan = 0.5f;
+// Twice Bullet's default push back out of a limit: at the default a ragdoll
+// lying under its own weight sags some degrees past its limits.
+constexpr float kLimitBias = 0.6f;
 
 bool IsLimit(float degrees) { return degrees >= 0 && degrees <= 180; }
 
@@ -48,14 +51,18 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody&
                                                                     const btTransform& frameB) const {
     auto c = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
     // Bullet's first span turns about the frame's z, its second about y (the swing axis).
-    c->setLimit(Span(swing2Limit_), Span(swing1Limit_), Span(twistLimit_));
+    c->setLimit(Span(swing2Limit_), Span(swing1Limit_), Span(twistLimit_), 1.0f, kLimitBias);
     return c;
 }
+
+// This side's frame against the connected side's, split into a swing of the
+// twist axis followed by a twist about it: the split Bullet's limits act on.
+static Quat Relative(const Quat& a, const Quat& b) { return glm::inverse(b) * a; }
 
 float ConeTwistJoint::TwistAngle() const {
     Quat a, b;
     WorldFrames(a, b);
-    const Quat q = glm::inverse(a) * b;
+    const Quat q = Relative(a, b);
     float degrees = glm::degrees(2 * std::atan2(q.x, q.w));
     if (degrees > 180) degrees -= 360;
     if (degrees < -180) degrees += 360;
@@ -65,7 +72,7 @@ float ConeTwistJoint::TwistAngle() const {
 float ConeTwistJoint::SwingAngle() const {
     Quat a, b;
     WorldFrames(a, b);
-    const Quat q = glm::inverse(a) * b;
+    const Quat q = Relative(a, b);
     const float twistLength = std::sqrt(q.w * q.w + q.x * q.x);
     if (twistLength < 1e-6f) return 180;
     const Quat twist(q.w / twistLength, q.x / twistLength, 0, 0);

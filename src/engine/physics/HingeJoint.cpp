@@ -10,6 +10,12 @@
 namespace lf {
 
 namespace {
+
+// Bullet's default softness; twice its default push back out of a limit, as
+// for the cone twist.
+constexpr float kLimitSoftness = 0.9f;
+constexpr float kLimitBias = 0.6f;
+
 bool IsLimit(float degrees) { return degrees >= -180 && degrees <= 180; }
 }  // namespace
 
@@ -30,7 +36,7 @@ Quat HingeJoint::FrameRotation(const Vec3& worldAxis) const {
 std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, const btTransform& frameA,
                                                                 btRigidBody& b, const btTransform& frameB) const {
     auto c = std::make_unique<btHingeConstraint>(a, b, frameA, frameB, false);
-    if (isLimited_) c->setLimit(glm::radians(minLimit_), glm::radians(maxLimit_));
+    if (isLimited_) c->setLimit(glm::radians(minLimit_), glm::radians(maxLimit_), kLimitSoftness, kLimitBias);
     return c;
 }
 

@@ -14,7 +14,9 @@ public:
     float maxLimit() const { return maxLimit_; }
     void SetLimits(bool isLimited, float minDegrees, float maxDegrees);
 
-    // The present angle about the axis from the rest pose, in degrees.
+    // The present angle about the axis from the rest pose, in degrees:
+    // positive when this body turns about the axis by the right-hand rule
+    // against the connected one. The limits are in the same sense.
     float Angle() const;
 
     void VisitFields(FieldVisitor& v) override;

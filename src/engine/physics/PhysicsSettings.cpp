@@ -39,6 +39,15 @@ struct Reader {
         return v;
     }
 
+    int Count(const Json& root, const char* key, int fallback, int min, int max) const {
+        auto it = root.find(key);
+        if (it == root.end()) return fallback;
+        if (!it->is_number_integer() || it->get<int>() < min || it->get<int>() > max) {
+            Fail(std::string("/") + key, "expected a whole number in " + std::to_string(min) + ".." + std::to_string(max));
+        }
+        return it->get<int>();
+    }
+
     Vec3 Vector(const Json& root, const char* key, Vec3 fallback) const {
         auto it = root.find(key);
         if (it == root.end()) return fallback;
@@ -125,7 +134,7 @@ void PhysicsSettings::Load(const std::filesystem::path& file, const std::string&
     s.sleepAngularThreshold = r.Number(root, "sleepAngularThreshold", s.sleepAngularThreshold, 0, 100);
     s.friction = r.Number(root, "friction", s.friction, 0, 10);
     s.restitution = r.Number(root, "restitution", s.restitution, 0, 1);
-    s.solverIterations = static_cast<int>(r.Number(root, "solverIterations", 10, 1, 100));
+    s.solverIterations = r.Count(root, "solverIterations", s.solverIterations, 1, 100);
     const auto layers = r.Layers(root);
     const auto ignored = r.Ignored(root, layers);
 

@@ -117,7 +117,7 @@ void RagdollBuilder::Build() {
         AddPart(*leg.knee, At(leg.knee), At(leg.foot), 0.13f * lower, kLowerLegShare);
         AddConeTwist(*leg.hips, pelvisRb, UnitOr(At(leg.knee) - At(leg.hips), -f.up), f.right, 20, 60, 30);
         // The lower leg folds backwards only.
-        AddHinge(*leg.knee, thighRb, f.right, -120, 0);
+        AddHinge(*leg.knee, thighRb, f.right, 0, 120);
     }
 
     struct Arm {
@@ -161,7 +161,8 @@ void RagdollBuilder::VisitFields(FieldVisitor& v) {
 void RagdollBuilder::VisitOperations(OperationVisitor& v) { v("Build", this, &RagdollBuilder::Build); }
 
 void RagdollBuilder::Awake() {
-    if (isBuildOnAwake) Build();
+    // Code that adds the builder names the bones afterwards and calls Build.
+    if (isBuildOnAwake && HasAllBones()) Build();
 }
 
 }  // namespace lf

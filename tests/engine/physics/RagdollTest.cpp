@@ -1,0 +1,146 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Template.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConeTwistJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/RagdollBuilder.h"
+
+namespace lf::test {
+namespace {
+
+constexpr float kLimitSlack = 5;  // degrees a soft limit may give under load
+
+class RagdollTest : public PhysicsTest {
+protected:
+    Transform& Bone(const char* name, Transform& parent, const Vec3& local) {
+        GameObject& g = scene.CreateObject(name, &parent);
+        g.transform().SetLocalPosition(local);
+        return g.transform();
+    }
+
+    // A skeleton in a T pose, feet `height` below the pelvis, facing +z.
+    RagdollBuilder& Skeleton(const Vec3& pelvisAt) {
+        GameObject& root = scene.CreateObject("Enemy");
+        auto& b = root.AddComponent<RagdollBuilder>();
+        Transform& pelvis = Bone("Pelvis", root.transform(), pelvisAt);
+        b.pelvis = &pelvis;
+        b.leftHips = &Bone("LeftHips", pelvis, {-0.1f, -0.05f, 0});
+        b.leftKnee = &Bone("LeftKnee", *b.leftHips, {0, -0.45f, 0});
+        b.leftFoot = &Bone("LeftFoot", *b.leftKnee, {0, -0.42f, 0});
+        b.rightHips = &Bone("RightHips", pelvis, {0.1f, -0.05f, 0});
+        b.rightKnee = &Bone("RightKnee", *b.rightHips, {0, -0.45f, 0});
+        b.rightFoot = &Bone("RightFoot", *b.rightKnee, {0, -0.42f, 0});
+        b.middleSpine = &Bone("Spine", pelvis, {0, 0.25f, 0});
+        b.head = &Bone("Head", *b.middleSpine, {0, 0.32f, 0});
+        b.leftArm = &Bone("LeftArm", *b.middleSpine, {-0.18f, 0.26f, 0});
+        b.leftElbow = &Bone("LeftElbow", *b.leftArm, {-0.28f, 0, 0});
+        b.rightArm = &Bone("RightArm", *b.middleSpine, {0.18f, 0.26f, 0});
+        b.rightElbow = &Bone("RightElbow", *b.rightArm, {0.28f, 0, 0});
+        b.Build();
+        return b;
+    }
+
+    static void ExpectAtRestWithinLimits(GameObject& root) {
+        for (Rigidbody* rb : root.GetComponentsInChildren<Rigidbody>()) {
+            const Vec3 p = rb->transform().position();
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << rb->name();
+            EXPECT_GT(p.y, -0.05f) << rb->name() << " sank into the ground";
+            EXPECT_LT(p.y, 0.8f) << rb->name() << " is not lying down";
+            EXPECT_LT(glm::length(rb->velocity()), 0.3f) << rb->name() << " still moves";
+        }
+        for (ConeTwistJoint* j : root.GetComponentsInChildren<ConeTwistJoint>()) {
+            ASSERT_TRUE(j->isActing()) << j->name();
+            EXPECT_LE(j->SwingAngle(), std::max(j->swing1Limit(), j->swing2Limit()) + kLimitSlack) << j->name();
+            EXPECT_LE(std::abs(j->TwistAngle()), j->twistLimit() + kLimitSlack) << j->name();
+        }
+        for (HingeJoint* j : root.GetComponentsInChildren<HingeJoint>()) {
+            ASSERT_TRUE(j->isActing()) << j->name();
+            EXPECT_GE(j->Angle(), j->minLimit() - kLimitSlack) << j->name();
+            EXPECT_LE(j->Angle(), j->maxLimit() + kLimitSlack) << j->name();
+        }
+    }
+};
+
+TEST_F(RagdollTest, BuilderGivesElevenBodiesAndTenJoints) {
+    RagdollBuilder& b = Skeleton({0, 1, 0});
+    GameObject& root = b.gameObject();
+    EXPECT_EQ(root.GetComponentsInChildren<Rigidbody>().size(), 11u);
+    EXPECT_EQ(root.GetComponentsInChildren<CapsuleCollider>().size(), 11u);
+    EXPECT_EQ(root.GetComponentsInChildren<ConeTwistJoint>().size(), 6u);
+    EXPECT_EQ(root.GetComponentsInChildren<HingeJoint>().size(), 4u);
+    float mass = 0;
+    for (Rigidbody* rb : root.GetComponentsInChildren<Rigidbody>()) mass += rb->mass();
+    EXPECT_NEAR(mass, b.totalMass, 1e-3f);
+    b.Build();
+    EXPECT_EQ(root.GetComponentsInChildren<Rigidbody>().size(), 11u) << "a second Build adds nothing";
+}
+
+TEST_F(RagdollTest, HingeAngleTurnsByTheRightHandRule) {
+    GameObject& door = scene.CreateObject("Door");
+    door.AddComponent<BoxCollider>().SetSize({0.1f, 1, 1});
+    auto& rb = door.AddComponent<Rigidbody>();
+    rb.SetUsingGravity(false);
+    rb.SetAngularDrag(0);
+    door.AddComponent<HingeJoint>().SetAxis({1, 0, 0});
+    Steps(1);
+    rb.SetAngularVelocity({1, 0, 0});
+    Steps(25);
+    EXPECT_NEAR(door.GetComponent<HingeJoint>()->Angle(), glm::degrees(0.5f), 1.0f);
+}
+
+class RagdollDropTest : public RagdollTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(RagdollDropTest, ComesToRestWithoutBlowingUp) {
+    const float timeScale = GetParam();
+    Ground();
+    RagdollBuilder& b = Skeleton({0, 3, 0});
+    Time::SetTimeScale(timeScale);
+    Time::SetFixedDeltaTime(0.02f * timeScale);
+    const float gameSeconds = 4;
+    const int frames = static_cast<int>(gameSeconds / timeScale * 60);
+    for (int i = 0; i < frames; ++i) loop.Frame(1.0f / 60);
+    ExpectAtRestWithinLimits(b.gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, RagdollDropTest, ::testing::Values(1.0f, 0.05f));
+
+TEST_F(RagdollTest, TemplatesWithBodiesAndJointsComeAndGo) {
+    const auto json = nlohmann::ordered_json::parse(R"({
+      "name": "Lamp",
+      "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.2]},
+                     {"type": "Rigidbody", "isKinematic": true}],
+      "children": [{
+        "name": "Shade", "position": [0, -1, 0],
+        "components": [{"type": "SphereCollider", "radius": 0.3},
+                       {"type": "Rigidbody", "mass": 2},
+                       {"type": "HingeJoint", "connectedBody": "#root:Rigidbody", "anchor": [0, 1, 0],
+                        "axis": [0, 0, 1], "isLimited": true, "minLimit": -45, "maxLimit": 45}]
+      }]
+    })");
+    const Template lamp(json, "tests/lamp.json");
+    GameObject& first = Instantiate(lamp, {0, 5, 0}, Quat(1, 0, 0, 0));
+    GameObject& second = Instantiate(lamp, {3, 5, 0}, Quat(1, 0, 0, 0));
+    second.transform().Find("Shade")->gameObject().GetComponent<Rigidbody>()->SetVelocity({20, 0, 0});
+    Steps(50);
+    auto* hinge = second.transform().Find("Shade")->gameObject().GetComponent<HingeJoint>();
+    ASSERT_TRUE(hinge->isActing());
+    EXPECT_LE(std::abs(hinge->Angle()), 45 + kLimitSlack);
+    const Vec3 shade = first.transform().Find("Shade")->position();
+    EXPECT_NEAR(glm::length(shade - Vec3(0, 4, 0)), 0, 0.02f) << "hangs one metre below its lamp";
+
+    scene.Destroy(first);
+    Steps(1);
+    EXPECT_EQ(world.bodyCount(), 2u);
+    scene.Destroy(second.transform().Find("Shade")->gameObject());
+    Steps(1);
+    EXPECT_EQ(world.bodyCount(), 1u);
+    scene.Destroy(second);
+    Steps(1);
+    EXPECT_EQ(world.bodyCount(), 0u);
+}
+
+}  // namespace
+}  // namespace lf::test
