@@ -84,3 +84,20 @@ TEST_F(PanelTest, HiddenPanelLetsThePointerThrough) {
 
 }  // namespace
 }  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST_F(PanelTest, CopiedHudDrivesItsOwnPanel) {
+    GameObject& copy = Instantiate(*hud);
+    Run(0.1f);
+    Tap(CentreOf("Hud/OpenButton"));
+    Run(0.4f);
+    auto* copyGroup = copy.transform().Find("Panel")->gameObject().GetComponent<CanvasGroup>();
+    EXPECT_EQ(copyGroup->alpha, 1) << "the copy's canvas was enabled last, so it lies on top";
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_FALSE(DumpTree(copy).empty());
+}
+
+}  // namespace
+}  // namespace lf::test
