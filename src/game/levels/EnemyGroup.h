@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Template.h"
+
+namespace lf {
+
+// The enemy templates of one kind; each carries an Enemy on its root.
+class EnemyGroup {
+public:
+    std::vector<Asset<Template>> enemys;
+
+    void VisitFields(FieldVisitor& v) { v("enemys", enemys); }
+};
+
+}  // namespace lf

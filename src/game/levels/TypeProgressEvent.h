@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lf {
+
+enum class TypeProgressEvent { Info = 0, Action = 1 };
+
+}  // namespace lf

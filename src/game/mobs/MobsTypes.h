@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lf {
+
+// Registers the mob components. Idempotent.
+void RegisterMobsTypes();
+
+}  // namespace lf

@@ -1,0 +1,14 @@
+#include "game/player/PlayerTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/player/Aim.h"
+#include "game/player/Player.h"
+
+namespace lf {
+
+void RegisterPlayerTypes() {
+    TypeRegistry::Add<Player>();
+    TypeRegistry::Add<Aim>();
+}
+
+}  // namespace lf

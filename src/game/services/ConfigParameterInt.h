@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/FieldVisitor.h"
+
+namespace lf {
+
+// One remote integer: its key and the scene's default.
+class ConfigParameterInt {
+public:
+    std::string name;
+    int defaultValue = 0;
+
+    void VisitFields(FieldVisitor& v) {
+        v("name", name);
+        v("defaultValue", defaultValue);
+    }
+};
+
+}  // namespace lf
