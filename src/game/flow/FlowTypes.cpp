@@ -1,0 +1,20 @@
+#include "game/flow/FlowTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/flow/EndLevelAction.h"
+#include "game/flow/EndScreenEvents.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/ParticleManager.h"
+#include "game/flow/UiManager.h"
+
+namespace lf {
+
+void RegisterFlowTypes() {
+    TypeRegistry::Add<GameLogic>();
+    TypeRegistry::Add<UiManager>();
+    TypeRegistry::Add<EndLevelAction>();
+    TypeRegistry::Add<EndScreenEvents>();
+    TypeRegistry::Add<ParticleManager>();
+}
+
+}  // namespace lf
