@@ -15,8 +15,9 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& f) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : t->gameObject().components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || !g->enabled() || g->isDestroying()) continue;
             if (!f(*g) || g->ignoreParentGroups) return;
         }
     }

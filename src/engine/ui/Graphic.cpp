@@ -35,8 +35,8 @@ Vec4 Graphic::drawColor() const {
 
 bool Graphic::Raycast(const Vec2& screenPoint) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
-    if (!CanvasGroup::BlocksRaycasts(gameObject())) return false;
-    return rectTransform().ContainsScreenPoint(screenPoint);
+    if (!rectTransform().ContainsScreenPoint(screenPoint)) return false;
+    return CanvasGroup::BlocksRaycasts(gameObject());
 }
 
 }  // namespace lf

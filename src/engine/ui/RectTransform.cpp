@@ -123,16 +123,19 @@ RectTransform::Rect RectTransform::ScreenRect() {
 }
 
 // The screen looks down +z at the canvas: the point's ray meets the
-// rectangle's plane, and the meeting point must fall inside it.
+// rectangle's plane, and the meeting point must fall between its edges.
 bool RectTransform::ContainsScreenPoint(const Vec2& screenPoint) {
-    const Rect r = rect();
     const auto corners = GetWorldCorners();
-    const Vec3 normal = glm::cross(corners[1] - corners[0], corners[3] - corners[0]);
+    const Vec3 up = corners[1] - corners[0];
+    const Vec3 across = corners[3] - corners[0];
+    const Vec3 normal = glm::cross(up, across);
     if (std::abs(normal.z) < 1e-6f) return false;
     const Vec3 origin(screenPoint, 0);
     const float t = glm::dot(normal, corners[0] - origin) / normal.z;
-    const Vec3 local = transform().InverseTransformPoint(origin + Vec3(0, 0, t));
-    return r.Contains(Vec2(local));
+    const Vec3 offset = origin + Vec3(0, 0, t) - corners[0];
+    const float u = glm::dot(offset, across) / glm::dot(across, across);
+    const float v = glm::dot(offset, up) / glm::dot(up, up);
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
 
 Vec3 RectTransform::position() {
