@@ -184,6 +184,7 @@ void FlowSceneFixture::BuildHud() {
     menuAs->isPlayOnAwake = false;
     ui->menuAs = menuAs;
     ui->clickAc = Asset<AudioClip>(clickClip, "test/click");
+    ui->alertAc = Asset<AudioClip>(AudioClip::Create("alert", 4410, 1, 44100), "test/alert");
 
     GameObject& levelPanel = Make("LevelPanel", &hud);
     ui->levelAnim = &MakePanel(levelPanel, "ui/level_panel.controller.json");
@@ -212,6 +213,7 @@ void FlowSceneFixture::BuildHud() {
     ui->settingAnim = &MakePanel(settings, "ui/panel.controller.json");
     settingPanel = &Make("SettingPanel", &settings);
     ui->settingPanelGo = settingPanel;
+    settingPanel->SetActive(false);
     vibrate1 = &Make("Vibrate1", settingPanel);
     ui->vibrate1Go = vibrate1;
     ui->vibrate2Go = &Make("Vibrate2", settingPanel);
