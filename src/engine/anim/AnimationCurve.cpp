@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lf {
 
@@ -46,9 +47,18 @@ struct KeyArrayAccess final : ArrayAccess {
     }
     void VisitElement(size_t i, FieldVisitor& v) override {
         Keyframe& k = keys[i];
-        Vec4 packed(k.time, k.value, k.inTangent, k.outTangent);
+        Vec4 packed(k.time, k.value, Encode(k.inTangent), Encode(k.outTangent));
         v("", packed);
-        k = Keyframe{packed.x, packed.y, packed.z, packed.w};
+        k = Keyframe{packed.x, packed.y, Decode(packed.z), Decode(packed.w)};
+    }
+    // JSON has no infinity: a held key's tangent travels as the largest float.
+    static float Encode(float t) {
+        if (!std::isinf(t)) return t;
+        return t > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+    }
+    static float Decode(float t) {
+        if (std::abs(t) < std::numeric_limits<float>::max()) return t;
+        return t > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     }
     std::vector<Keyframe>& keys;
 };

@@ -17,7 +17,8 @@ struct Keyframe {
 
 // A float over time through keys joined by cubic Hermite segments.
 // Content form: {"keys": [[time, value, inTangent, outTangent], ...],
-// "preWrapMode": 0 clamp | 1 loop | 2 ping-pong, "postWrapMode": ...}.
+// "preWrapMode": 0 clamp | 1 loop | 2 ping-pong, "postWrapMode": ...}; a
+// tangent of 3.4028235e38 (the largest float) stands for an infinite one.
 class AnimationCurve {
 public:
     AnimationCurve() = default;

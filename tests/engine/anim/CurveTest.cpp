@@ -163,3 +163,42 @@ TEST(GradientTest, FixedModeHoldsTheKeyEndingEachStretch) {
 
 }  // namespace
 }  // namespace lf::test
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace lf::test {
+namespace {
+
+class CurveComponent : public Component {
+public:
+    LF_COMPONENT(CurveComponent)
+    AnimationCurve animCurve;
+    Gradient colorOverLifetime;
+    void VisitFields(FieldVisitor& v) override {
+        v("animCurve", animCurve);
+        v("colorOverLifetime", colorOverLifetime);
+    }
+};
+
+TEST(AnimationCurveTest, CopiesOfAnObjectKeepItsCurvesAndGradients) {
+    TypeRegistry::Add<CurveComponent>();
+    Scene scene;
+    auto& original = scene.CreateObject("pulse").AddComponent<CurveComponent>();
+    const float held = std::numeric_limits<float>::infinity();
+    original.animCurve = AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.3f, 0, held}, {1, 1, 0, 0}});
+    original.animCurve.postWrapMode = TypeWrapMode::Loop;
+    original.colorOverLifetime = Gradient::Between(Vec4(1, 0, 0, 1), Vec4(0, 0, 1, 0));
+    original.colorOverLifetime.mode = TypeGradientMode::Fixed;
+    auto* copy = Instantiate(original.gameObject()).GetComponent<CurveComponent>();
+    ASSERT_NE(copy, nullptr);
+    for (float t : {0.0f, 0.3f, 0.5f, 0.8f, 1.7f}) {
+        EXPECT_FLOAT_EQ(copy->animCurve.Evaluate(t), original.animCurve.Evaluate(t)) << t;
+        EXPECT_EQ(copy->colorOverLifetime.Evaluate(t * 0.5f), original.colorOverLifetime.Evaluate(t * 0.5f)) << t;
+    }
+}
+
+}  // namespace
+}  // namespace lf::test
