@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "LevelsFixture.h"
+#include "game/mobs/Enemy.h"
+#include "game/mobs/MobParameter.h"
+
+namespace lf::test {
+namespace {
+
+using K = TypeEnemy;
+
+class LevelTest : public LevelsFixture {
+protected:
+    void SetUp() override {
+        LevelsFixture::SetUp();
+        // Kind 0 from level 1, kind 1 from level 3; group 2, the last, is the tutorial's.
+        progression->enemyProgressions = {{1, K::Base}, {3, K::Armor}};
+        progression->enemiesGroup = {{{MadeTemplate("test/base.json", "Base", "Enemy")}},
+                                     {{MadeTemplate("test/armor.json", "Armor", "Enemy")}},
+                                     {{MadeTemplate("test/tutorial.json", "Tutorial", "Enemy")}}};
+    }
+};
+
+TEST_F(LevelTest, EnemiesAreNamedInOrderOverTheLevelAndTheFinishGetsNone) {
+    SetLevelNumber(2);
+    Level& level = MakeLevel({{{K::Base}}, {{K::Base}, {K::Base}}, {{K::Base}}});
+    level.Active();
+    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"Base0", "Base1", "Base2", "-"}));
+    EXPECT_EQ(level.idCountEnemy, 3);
+    EXPECT_EQ(level.currentSection, 0);
+}
+
+TEST_F(LevelTest, LevelOneFillsItsFirstTwoSectionsFromTheLastGroupWhateverTheSpawnAllows) {
+    Level& level = MakeLevel({{{K::Armor}}, {{K::Gun}}, {{K::Base}, {K::Armor}}, {}});
+    level.Active();
+    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"Tutorial0", "Tutorial1", "Base2", "-"}));
+}
+
+TEST_F(LevelTest, OnTheLevelThatUnlocksAKindTheLastFightOnlyShowsTheNewKind) {
+    SetLevelNumber(3);
+    Level& level = MakeLevel({{{K::Base, K::Armor}}, {{K::Base}, {K::Armor}}, {}});
+    level.Active();
+    // Before the last fight only kinds unlocked earlier; in it only the new one.
+    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"Base0", "-", "Armor1"}));
+}
+
+TEST_F(LevelTest, ASpawnAllowingOnlyLockedKindsStaysEmpty) {
+    SetLevelNumber(2);
+    Level& level = MakeLevel({{{K::Armor}, {K::Gun, K::Boss}}, {}});
+    level.Active();
+    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"-", "-"}));
+    EXPECT_TRUE(level.isAllEnemyDeadStage());
+}
+
+TEST_F(LevelTest, ABalloonPlaceIsFilledWithoutADrawOnTheLevelThatUnlocksBalloons) {
+    progression->enemyProgressions.push_back({4, K::Balloon});
+    const EnemyGroup tutorial = progression->enemiesGroup.back();
+    progression->enemiesGroup.resize(2);
+    progression->enemiesGroup.resize(4);  // no shields, no guns
+    progression->enemiesGroup.push_back({{MadeTemplate("test/balloon.json", "Balloon", "Enemy")}});
+    progression->enemiesGroup.push_back(tutorial);
+    SetLevelNumber(4);
+    for (int round = 0; round < 20; ++round) {
+        Level& level = MakeLevel({{{K::Balloon}}, {}});
+        level.Active();
+        EXPECT_EQ(EnemyNames(level)[0], "Balloon0") << round;
+    }
+}
+
+TEST_F(LevelTest, TheSectionIsClearedOnceNoEnemyInItHasLifeLeft) {
+    SetLevelNumber(2);
+    Level& level = MakeLevel({{{K::Base}, {K::Base}}, {}});
+    level.Active();
+    for (const EnemySpawn& spawn : level.sections[0]->enemySpawns) {
+        spawn.enemy->gameObject().AddComponent<MobParameter>()._live = 2;
+        spawn.enemy->mobParameter = spawn.enemy->GetComponent<MobParameter>();
+    }
+    EXPECT_FALSE(level.isAllEnemyDeadStage());
+    level.sections[0]->enemySpawns[0].enemy->mobParameter->SetLive(0);
+    EXPECT_FALSE(level.isAllEnemyDeadStage());
+    level.sections[0]->enemySpawns[1].enemy->mobParameter->SetLive(-5);
+    EXPECT_TRUE(level.isAllEnemyDeadStage());
+}
+
+TEST_F(LevelTest, GetPointsLeadsIntoTheNextSectionOrThroughTheWholeFinish) {
+    Level& level = MakeLevel({{}, {}, {}, {}});
+    Section& finish = *level.sections[3];
+    Transform& gate = scene.CreateObject("Gate").transform();
+    finish.stagePoints.push_back({&gate, true});
+    struct Case {
+        int currentSection;
+        std::vector<float> pathZ;
+    };
+    for (const Case& c : {Case{0, {0, 8}}, Case{1, {8, 16}}, Case{2, {16, 24, 0}}}) {
+        level.currentSection = c.currentSection;
+        std::vector<float> z;
+        for (const Point& p : level.GetPoints()) z.push_back(p.pointT->position().z);
+        EXPECT_EQ(z, c.pathZ) << c.currentSection;
+    }
+}
+
+TEST_F(LevelTest, ALevelOfOneSectionGetsNoEnemyButStillItsReward) {
+    MakeReward("Money");
+    Level& level = MakeLevel({{{K::Base}}});
+    level.Active();
+    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"-"}));
+    ASSERT_TRUE(level.treasure);
+    EXPECT_EQ(level.treasure->name, "Money");
+    EXPECT_TRUE(level.treasure->gameObject().activeSelf());
+    EXPECT_EQ(level.treasure->transform().parent(), level.parentTreasure.get());
+}
+
+TEST_F(LevelTest, TheRewardFollowsTheLevelsEventUnlessItIsABossOrABonusLevel) {
+    MakeReward("Money");
+    MakeReward("Chest");
+    ProgressEvent boss;
+    boss.name = "Boss";
+    boss.levels = {2};
+    ProgressEvent chest;
+    chest.name = "Chest";
+    chest.levels = {2, 5};
+    progression->progressEvents = {boss, chest};
+    struct Case {
+        int level;
+        bool isBonus;
+        const char* reward;
+    };
+    for (const Case c : {Case{2, false, "Chest"}, Case{2, true, "Money"}, Case{3, false, "Money"}}) {
+        SetLevelNumber(c.level);
+        progression->map->isExclusiveLevel = c.isBonus;
+        Level& level = MakeLevel({{}});
+        level.Active();
+        ASSERT_TRUE(level.treasure) << c.level;
+        EXPECT_EQ(level.treasure->name, c.reward) << c.level << (c.isBonus ? " bonus" : "");
+    }
+}
+
+TEST_F(LevelTest, WithoutAnyRewardTemplateTheLevelHasNoTreasure) {
+    Level& level = MakeLevel({{}});
+    level.Active();
+    EXPECT_FALSE(level.treasure);
+}
+
+}  // namespace
+}  // namespace lf::test
