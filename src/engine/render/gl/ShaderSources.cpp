@@ -2,6 +2,12 @@
 
 namespace lf {
 
+std::string ShaderSources::LitDefines(bool isSkinned) {
+    std::string defines = "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) + "\n";
+    if (isSkinned) defines += "#define SKINNED\n#define MAX_BONES " + std::to_string(kMaxBones) + "\n";
+    return defines;
+}
+
 std::string_view ShaderSources::LitVertex() {
     return R"(
 layout(location = 0) in vec3 aPosition;
@@ -65,6 +71,9 @@ uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+uniform int uPointCount;
+uniform vec4 uPointLights[MAX_POINT_LIGHTS];  // position, range
+uniform vec3 uPointColors[MAX_POINT_LIGHTS];
 
 uniform vec3 uCameraPosition;
 uniform vec4 uFog;  // start, end, density, mode (0 none, 1 linear, 2 exponential squared)
@@ -104,7 +113,15 @@ void main() {
     if (!gl_FrontFacing) normal = -normal;
     float diffuse = max(dot(normal, uLightDirection), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * ShadowFactor(normal));
+    vec3 light = ambient + uLightColor * diffuse * ShadowFactor(normal);
+    for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
+        if (i >= uPointCount) break;
+        vec3 toLight = uPointLights[i].xyz - vWorldPosition;
+        float distance = length(toLight);
+        float fade = clamp(1.0 - distance / max(uPointLights[i].w, 0.0001), 0.0, 1.0);
+        light += uPointColors[i] * max(dot(normal, toLight / max(distance, 0.0001)), 0.0) * fade * fade;
+    }
+    vec3 lit = albedo.rgb * light;
     lit = mix(lit, albedo.rgb, uUnlit);
     lit += uShockColor.rgb + uEmission;
     lit = mix(uFogColor, lit, FogFactor());

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace lf {
@@ -9,6 +10,9 @@ namespace lf {
 class ShaderSources {
 public:
     static constexpr int kMaxBones = 128;
+    static constexpr int kMaxPointLights = 4;
+    // The defines every lit program needs; `isSkinned` adds the bone palette.
+    static std::string LitDefines(bool isSkinned);
 
     static std::string_view LitVertex();
     static std::string_view LitFragment();

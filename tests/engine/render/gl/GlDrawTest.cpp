@@ -27,8 +27,9 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
     const GlContextInfo context = GlContextInfo::Query();
     if (GetParam() && !context.isGles()) GTEST_SKIP() << "no OpenGL ES here: " << context.version();
     EXPECT_EQ(context.isGles(), window->isGles());
-    const std::string bones = "#define SKINNED\n#define MAX_BONES " + std::to_string(ShaderSources::kMaxBones) + "\n";
-    EXPECT_NO_THROW(ShaderProgram::Build(context, "lit", "", ShaderSources::LitVertex(), ShaderSources::LitFragment()));
+    const std::string plain = ShaderSources::LitDefines(false);
+    const std::string bones = ShaderSources::LitDefines(true);
+    EXPECT_NO_THROW(ShaderProgram::Build(context, "lit", plain, ShaderSources::LitVertex(), ShaderSources::LitFragment()));
     EXPECT_NO_THROW(ShaderProgram::Build(context, "lit skinned", bones, ShaderSources::LitVertex(),
                                          ShaderSources::LitFragment()));
     EXPECT_NO_THROW(ShaderProgram::Build(context, "depth", bones, ShaderSources::LitVertex(),

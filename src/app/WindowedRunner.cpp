@@ -1,0 +1,100 @@
+#include "WindowedRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/sdl/WindowedSession.h"
+
+namespace lf {
+
+namespace {
+
+constexpr int kScreenshotFrames = 60;     // when no frame count is given
+constexpr int kPausedWaitMs = 100;        // how often a paused game looks for the window coming back
+constexpr float kLongestFrame = 0.25f;    // a stall counts as this much game time at most
+
+WindowedSession::Options SessionOptions(const AppOptions& options) {
+    WindowedSession::Options s;
+    s.window.width = options.width;
+    s.window.height = options.height;
+    s.window.isVsync = options.vsync;
+    const bool isShot = !options.screenshot.empty();
+    s.window.isOffscreenFallback = isShot;
+    s.window.isResizable = !isShot;
+    s.isPauseWhenUnfocused = !isShot;
+    return s;
+}
+
+uint32_t SeedFor(const AppOptions& options) {
+    if (options.hasSeed || !options.screenshot.empty()) return options.seed;
+    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+class FrameClock {
+public:
+    float Next() {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const float seconds = last_ ? static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0.0f;
+        last_ = now;
+        return std::min(seconds, kLongestFrame);
+    }
+    // Time spent paused is not game time.
+    void Restart() { last_ = SDL_GetPerformanceCounter(); }
+
+private:
+    uint64_t last_ = 0;
+};
+
+int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene) {
+    WindowedSession session(SessionOptions(options));
+    Random::InitState(SeedFor(options));
+    Scene scene;
+    MainLoop loop(scene);
+    session.Attach(scene);
+    buildScene(scene);
+
+    const bool isShot = !options.screenshot.empty();
+    const int frames = options.frames > 0 ? options.frames : (isShot ? kScreenshotFrames : -1);
+    FrameClock clock;
+    clock.Restart();
+    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (!session.PumpEvents()) break;
+        if (session.isPaused()) {
+            session.WaitForEvents(kPausedWaitMs);
+            clock.Restart();
+            --frame;
+            continue;
+        }
+        session.BeginFrame();
+        const float real = clock.Next();
+        loop.Frame(isShot ? options.frameTime : (real > 0 ? real : options.frameTime));
+        if (isShot && frame == frames - 1) session.WriteScreenshot(options.screenshot);
+        session.EndFrame();
+    }
+    if (isShot) std::cout << "screenshot: " << options.screenshot << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options, const std::function<void(Scene&)>& buildScene) {
+    try {
+        return Run(options, buildScene);
+    } catch (const ContentError& e) {
+        Log::Error("content error: {}", e.what());
+        return 1;
+    } catch (const std::runtime_error& e) {
+        Log::Error("cannot run windowed: {}", e.what());
+        return 1;
+    }
+}
+
+}  // namespace lf
