@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/TreeBuilder.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/TempDir.h"
+#include "engine/platform/TextFile.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/GameTypes.h"
+#include "game/flow/Sound.h"
+#include "game/flow/UiManager.h"
+#include "game/levels/Level.h"
+#include "game/levels/Section.h"
+#include "game/mobs/Enemy.h"
+#include "game/mobs/MobParameter.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/player/Player.h"
+
+namespace lf::test {
+namespace {
+
+// The game as content/scenes/game.json has it, played through its own
+// buttons. Each Start() is one launch of the game over the same data directory.
+class GameSceneTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        RegisterGameTypes();
+        Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
+        // The windowed game makes its sounds; here any clip of the name will do.
+        for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh"}) {
+            Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
+        }
+        AppInfo::SetPersistentDataPath(dir.path());
+        AppInfo::SetVersion("1.5");
+        Log::SetQuiet(true);
+        Screen::Reset();
+    }
+    void TearDown() override {
+        loop.reset();
+        scene.reset();
+        Sound::isSound = false;
+        Haptics::SetEnabled(true);
+        AppInfo::ResetPersistentDataPath();
+    }
+
+    void Start() {
+        loop.reset();
+        scene.reset();
+        scene = std::make_unique<Scene>();
+        loop = std::make_unique<MainLoop>(*scene);
+        const std::string path = "scenes/game.json";
+        TreeBuilder builder(*scene, path);
+        builder.BuildScene(Template::ReadJsonFile((Assets::ContentRoot() / path).string(), path));
+        Frames(30);  // the menu's panels come in
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) loop->Frame(kFrame);
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) loop->Frame(kFrame);
+        return done();
+    }
+    GameObject& Find(const std::string& path) const {
+        GameObject* g = scene->Find(path);
+        EXPECT_NE(g, nullptr) << path;
+        return *g;
+    }
+    bool isShown(const std::string& path) const { return Find(path).activeInHierarchy(); }
+    // A tap on the middle of the object's rectangle, through the UI's own routing.
+    void Tap(const std::string& path) {
+        const Vec2 at = Find(path).GetComponent<RectTransform>()->ScreenRect().center();
+        UiEventSystem& events = UiEventSystem::Of(*scene);
+        events.PointerDown(0, at);
+        Frames(1);
+        events.PointerUp(0, at);
+        Frames(1);
+    }
+    std::string TextOf(const std::string& path) const { return Find(path).GetComponent<Text>()->text; }
+    GameLogic& logic() const { return *GameLogic::ins; }
+    void KillSection(int section) const {
+        for (EnemySpawn& spawn : logic().gameLevel->sections[static_cast<size_t>(section)]->enemySpawns) {
+            if (spawn.enemy) spawn.enemy->mobParameter->SetLive(0);
+        }
+    }
+    void WinByKillingEveryone() {
+        ASSERT_TRUE(logic().isGame);
+        KillSection(0);
+        ASSERT_TRUE(RunUntil([&] { return logic().gameLevel->currentSection == 1 && !logic().player->isMove; }));
+        KillSection(1);
+        ASSERT_TRUE(RunUntil([&] { return logic().isDoneTask && !logic().isGame; }));
+    }
+
+    TempDir dir;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<MainLoop> loop;
+};
+
+TEST_F(GameSceneTest, ANewPlayerSeesTheMenuOfLevelOneAndATapStartsPlay) {
+    Start();
+    EXPECT_EQ(TextOf("/Hud/LevelPanel/Caption"), "关卡 1");
+    EXPECT_EQ(TextOf("/Hud/Money/Counter/Amount"), "0");
+    EXPECT_TRUE(isShown("/Hud/LevelPanel/Menu"));
+    EXPECT_FALSE(logic().isGame);
+    EXPECT_TRUE(TextFile::Exists(dir.path() / "Save" / "Save.save"));
+    Tap("/Hud/StartArea");
+    EXPECT_TRUE(logic().isGame);
+    Frames(1);
+    EXPECT_TRUE(isShown("/Hud/LevelPanel/Game"));
+}
+
+TEST_F(GameSceneTest, WinningShowsTheCompletedScreenAndNextLeadsToLevelTwo) {
+    Start();
+    Tap("/Hud/StartArea");
+    WinByKillingEveryone();
+    ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/EndScreens/Completed/Next"); }, 120));
+    EXPECT_EQ(TextOf("/Hud/EndScreens/Completed/Caption"), "关卡 1已完成");
+    Tap("/Hud/EndScreens/Completed/Next");
+    ASSERT_TRUE(RunUntil([&] { return UiManager::ins->Level() == 2; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return !isShown("/Hud/EndScreens/Completed"); }, 120));
+    EXPECT_EQ(TextOf("/Hud/LevelPanel/Caption"), "关卡 2");
+    EXPECT_FALSE(logic().isGame);
+}
+
+TEST_F(GameSceneTest, LosingShowsTheFailedScreenAndTryingAgainReplaysTheLevel) {
+    Start();
+    Tap("/Hud/StartArea");
+    logic().gameLevel->sections[0]->enemySpawns[0].enemy->PlayerDead();
+    ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/EndScreens/Failed/TryAgainAd"); }, 120));
+    EXPECT_FALSE(isShown("/Hud/EndScreens/Failed/Revive"));
+    EXPECT_EQ(TextOf("/Hud/EndScreens/Failed/Caption"), "关卡 1失败");
+    Tap("/Hud/EndScreens/Failed/TryAgainAd");
+    ASSERT_TRUE(RunUntil([&] { return logic().player->isLive; }, 120));
+    EXPECT_EQ(UiManager::ins->Level(), 1);
+    EXPECT_FALSE(logic().isGame);
+}
+
+TEST_F(GameSceneTest, MoneySoundAndHapticsSurviveARestart) {
+    Start();
+    UiManager::ins->AddMoney(250);
+    Tap("/Hud/Settings/Button");
+    ASSERT_TRUE(isShown("/Hud/Settings/Panel"));
+    Tap("/Hud/Settings/Panel/Sound");
+    Tap("/Hud/Settings/Panel/Haptics");
+    EXPECT_FALSE(UiManager::ins->IsSound());
+    Start();
+    EXPECT_EQ(UiManager::ins->Money(), 250);
+    EXPECT_EQ(TextOf("/Hud/Money/Counter/Amount"), "250");
+    EXPECT_FALSE(UiManager::ins->IsSound());
+    EXPECT_FALSE(Sound::isSound);
+    EXPECT_EQ(SaveSystem::ins->save.hapticType, 1);
+    EXPECT_TRUE(Haptics::isEnabled());
+}
+
+TEST_F(GameSceneTest, ACorruptedSaveIsKeptAsideAndTheGameStillStarts) {
+    TextFile::CreateDirectories(dir.path() / "Save");
+    TextFile::WriteAtomic(dir.path() / "Save" / "Save.save", "not a save at all");
+    Start();
+    EXPECT_EQ(TextFile::Read(dir.path() / "Save" / "Save.save.bad"), "not a save at all");
+    EXPECT_EQ(UiManager::ins->Level(), 1);
+    EXPECT_EQ(TextOf("/Hud/LevelPanel/Caption"), "关卡 1");
+}
+
+}  // namespace
+}  // namespace lf::test
