@@ -56,7 +56,7 @@ struct Part {
 };
 
 // A joint at the child's `from`, tying the child to its parent.
-struct JointSpec {
+struct JointPlan {
     int child;
     bool isHinge;
     Vec3 axis;       // twist axis, or hinge axis
@@ -81,9 +81,9 @@ const std::vector<Part>& Parts() {
     return parts;
 }
 
-const std::vector<JointSpec>& Joints() {
+const std::vector<JointPlan>& Joints() {
     const Vec3 right(1, 0, 0), up(0, 1, 0), forward(0, 0, 1);
-    static const std::vector<JointSpec> joints = {
+    static const std::vector<JointPlan> joints = {
         {1, false, up, right, 15, 20, 15},          {2, false, up, right, 30, 30, 25},
         {3, false, -up, right, 20, 60, 30},         {4, true, right, {}, 0, 120, 0},
         {5, false, -up, right, 20, 60, 30},         {6, true, right, {}, 0, 120, 0},
@@ -175,7 +175,7 @@ private:
             shapes_.push_back(std::move(shape));
             bodies_.push_back(std::move(body));
         }
-        for (const JointSpec& j : Joints()) {
+        for (const JointPlan& j : Joints()) {
             const Part& child = Parts()[static_cast<size_t>(j.child)];
             btRigidBody& a = *bodies_[first + static_cast<size_t>(j.child)];
             btRigidBody& b = *bodies_[first + static_cast<size_t>(child.parent)];
@@ -246,7 +246,7 @@ private:
             bone.AddComponent<Rigidbody>().SetMass(MassOf(p));
             bones.push_back(&bone);
         }
-        for (const JointSpec& j : Joints()) {
+        for (const JointPlan& j : Joints()) {
             GameObject& child = *bones[static_cast<size_t>(j.child)];
             Rigidbody* parent = bones[static_cast<size_t>(Parts()[static_cast<size_t>(j.child)].parent)]
                                     ->GetComponent<Rigidbody>();

@@ -93,6 +93,20 @@ TEST_F(BodyTest, KinematicBodyCopiesItsTransformAndPushesBalls) {
     EXPECT_GT(ball.transform().position().x, 1.0f) << "the wall pushed the ball ahead of it";
 }
 
+TEST_F(BodyTest, KinematicMovePositionCarriesAVelocityAndLandsOnTheTarget) {
+    GameObject& paddle = scene.CreateObject("Paddle");
+    paddle.AddComponent<BoxCollider>();
+    auto& rb = paddle.AddComponent<Rigidbody>();
+    rb.SetKinematic(true);
+    Steps(1);
+    rb.MovePosition({0.1f, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(paddle.transform().position().x, 0.1f, 1e-5f);
+    EXPECT_NEAR(rb.velocity().x, 0.1f / 0.02f, 1e-3f) << "what it hands to the bodies it pushes";
+    Steps(1);
+    EXPECT_NEAR(rb.velocity().x, 0, 1e-5f) << "no move, no speed";
+}
+
 TEST_F(BodyTest, SwitchedFromKinematicToDynamicStartsFromItsPoseAtRest) {
     GameObject& box = scene.CreateObject("Box");
     box.AddComponent<BoxCollider>();

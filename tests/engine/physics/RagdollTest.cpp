@@ -107,6 +107,22 @@ TEST_P(RagdollDropTest, ComesToRestWithoutBlowingUp) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, RagdollDropTest, ::testing::Values(1.0f, 0.05f));
 
+TEST_F(RagdollTest, AJointWhoseConnectedBodyIsGoneHoldsNothing) {
+    GameObject& hook = scene.CreateObject("Hook");
+    hook.transform().SetPosition({0, 5, 0});
+    hook.AddComponent<SphereCollider>().SetRadius(0.1f);
+    hook.AddComponent<Rigidbody>().SetKinematic(true);
+    GameObject& weight = Ball("Weight", {0, 4, 0}, 0.2f);
+    auto& joint = weight.AddComponent<ConeTwistJoint>();
+    joint.SetConnectedBody(hook.GetComponent<Rigidbody>());
+    Steps(20);
+    EXPECT_NEAR(weight.transform().position().y, 4, 0.01f) << "hangs from the hook";
+    scene.Destroy(hook);
+    Steps(20);
+    EXPECT_FALSE(joint.isActing());
+    EXPECT_LT(weight.transform().position().y, 3.5f) << "falls, rather than hang from the world";
+}
+
 TEST_F(RagdollTest, TemplatesWithBodiesAndJointsComeAndGo) {
     const auto json = nlohmann::ordered_json::parse(R"({
       "name": "Lamp",
