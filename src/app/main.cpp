@@ -3,7 +3,9 @@
 
 #include "CommandLine.h"
 #include "DemoScene.h"
+#include "GameScene.h"
 #include "HeadlessRunner.h"
+#include "WindowedRunner.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
@@ -29,7 +31,10 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        return HeadlessRunner::Run(options, DemoScene::Build, DemoScene::Summary);
+        const auto build = options.demo ? DemoScene::Build : GameScene::Build;
+        const auto summary = options.demo ? DemoScene::Summary : GameScene::Summary;
+        if (options.headless) return HeadlessRunner::Run(options, build, summary);
+        return RunWindowed(options, build);
     } catch (const ContentError& e) {
         Log::Error("content error: {}", e.what());
         return 1;
