@@ -50,10 +50,8 @@ Vec3 Collider::ClosestPoint(const Vec3& worldPoint) const {
     return centre + rotation * ClosestLocalPoint(local, WorldScale());
 }
 
-void Collider::VisitTriggerField(FieldVisitor& v) { v("isTrigger", isTrigger_); }
-
 void Collider::VisitFields(FieldVisitor& v) {
-    VisitTriggerField(v);
+    v("isTrigger", isTrigger_);
     v("center", center_);
     if (!std::isfinite(center_.x) || !std::isfinite(center_.y) || !std::isfinite(center_.z)) {
         v.Reject("center", "expected finite numbers");

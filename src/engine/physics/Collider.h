@@ -48,11 +48,11 @@ protected:
     virtual float Volume(const Vec3& scale) const = 0;
     // After a change of a shape field: the world rebuilds the shape.
     void MarkChanged();
-    void VisitTriggerField(FieldVisitor& v);
     Vec3 WorldScale() const;
 
 private:
     friend class PhysicsWorld;
+    friend class PoseSync;
     friend class BodyBuilder;
     friend class CollisionOwner;
 

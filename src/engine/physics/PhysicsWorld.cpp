@@ -17,21 +17,10 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PoseSync.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace lf {
-
-namespace {
-
-int DepthOf(const Transform& t) {
-    int depth = 0;
-    for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
-    return depth;
-}
-
-btTransform ColliderPose(const Collider& c) { return bt::ToBt(c.WorldCenter(), c.transform().rotation()); }
-
-}  // namespace
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -236,7 +225,7 @@ void PhysicsWorld::CreateOwnObject(Collider& collider) {
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(collider.shape_.get());
     object->setUserPointer(&o);
-    object->setWorldTransform(ColliderPose(collider));
+    object->setWorldTransform(PoseSync::ColliderPose(collider));
     object->setFriction(PhysicsSettings::Current().friction);
     int flags = collider.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     if (collider.body_) {
@@ -261,7 +250,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
     }
     BodyBuilder::Build(body);
     body.ApplyState(step_);
-    body.depth_ = DepthOf(body.transform());
+    body.depth_ = PoseSync::DepthOf(body.transform());
     InsertBody(body);
     body.isShapeDirty_ = false;
     areJointsDirty_ = isOrderDirty_ = true;
@@ -318,7 +307,7 @@ void PhysicsWorld::Reinsert(btCollisionObject& object) {
 
 void PhysicsWorld::SortBodies() {
     isOrderDirty_ = false;
-    for (Rigidbody* b : bodies_) b->depth_ = DepthOf(b->transform());
+    for (Rigidbody* b : bodies_) b->depth_ = PoseSync::DepthOf(b->transform());
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
 }
@@ -336,7 +325,7 @@ void PhysicsWorld::SetStep(float step) {
 
 void PhysicsWorld::SyncTransforms() {
     Flush();
-    PushPoses();
+    PoseSync::Push(*this);
 }
 
 void PhysicsWorld::PhysicsStep(float step) {
@@ -344,105 +333,8 @@ void PhysicsWorld::PhysicsStep(float step) {
     SetStep(step);
     SyncTransforms();
     world_->stepSimulation(step, 0);
-    PullPoses();
+    PoseSync::Pull(*this);
     ContactDispatcher::Dispatch(contacts_.TakeEvents());
-}
-
-void PhysicsWorld::PushPoses() {
-    CheckLayers();
-    CheckChildColliders();
-    for (Rigidbody* b : bodies_) {
-        if (b->isInWorld_) PushBody(*b);
-    }
-    for (Collider* c : ownObjectColliders_) PushOwnObject(*c);
-}
-
-void PhysicsWorld::PushBody(Rigidbody& b) {
-    const Transform& t = b.transform();
-    btRigidBody& rb = *b.body_;
-    if (b.isKinematic_ && (b.hasMovePosition_ || b.hasMoveRotation_)) {
-        // Only the pose moves: Bullet derives the velocity that pushes others.
-        const Vec3 p = b.hasMovePosition_ ? b.movePosition_ : t.position();
-        const Quat q = b.hasMoveRotation_ ? b.moveRotation_ : t.rotation();
-        rb.setWorldTransform(bt::ToBt(p + q * b.offsetPosition_, glm::normalize(q * b.offsetRotation_)));
-        rb.activate(true);
-        return;
-    }
-    if (t.version() == b.syncedVersion_) return;
-    const Quat q = t.rotation();
-    rb.setCenterOfMassTransform(bt::ToBt(t.position() + q * b.offsetPosition_, glm::normalize(q * b.offsetRotation_)));
-    rb.activate(true);
-    world_->updateSingleAabb(&rb);
-    b.syncedVersion_ = t.version();
-    if (DepthOf(t) != b.depth_) isOrderDirty_ = true;
-}
-
-void PhysicsWorld::PushOwnObject(Collider& c) {
-    const Transform& t = c.transform();
-    if (t.version() == c.syncedVersion_) return;
-    c.object_->setWorldTransform(ColliderPose(c));
-    c.object_->setInterpolationWorldTransform(c.object_->getWorldTransform());
-    world_->updateSingleAabb(c.object_.get());
-    c.syncedVersion_ = t.version();
-}
-
-void PhysicsWorld::CheckLayers() {
-    for (Rigidbody* b : bodies_) {
-        CollisionOwner& o = b->owner_;
-        if (!b->isInWorld_ || !o.layerObject || o.layerObject->layer() == o.layer) continue;
-        o.layer = o.layerObject->layer();
-        Reinsert(*b);
-    }
-    for (Collider* c : ownObjectColliders_) {
-        CollisionOwner& o = c->owner_;
-        if (o.layerObject->layer() == o.layer) continue;
-        o.layer = o.layerObject->layer();
-        Reinsert(*c->object_);
-    }
-}
-
-void PhysicsWorld::CheckChildColliders() {
-    // A collider below its body's object may have been moved to another
-    // body's tree; its transform version tells when to look.
-    std::vector<Collider*> moved;
-    for (Rigidbody* b : bodies_) {
-        for (Collider* c : b->colliders_) {
-            if (&c->gameObject() == &b->gameObject()) continue;
-            if (c->transform().version() == c->syncedVersion_) continue;
-            c->syncedVersion_ = c->transform().version();
-            if (FindBodyFor(*c) != b) moved.push_back(c);
-        }
-    }
-    for (Collider* c : ownObjectColliders_) {
-        if (c->body_ && FindBodyFor(*c) != c->body_) moved.push_back(c);
-    }
-    if (moved.empty()) return;
-    for (Collider* c : moved) Refresh(*c);
-    Flush();
-}
-
-void PhysicsWorld::PullPoses() {
-    if (isOrderDirty_) SortBodies();
-    for (Rigidbody* b : bodies_) {
-        if (!b->isInWorld_) continue;
-        Transform& t = b->transform();
-        btRigidBody& rb = *b->body_;
-        if (b->isKinematic_) {
-            if (!b->hasMovePosition_ && !b->hasMoveRotation_) continue;
-            const Vec3 p = b->hasMovePosition_ ? b->movePosition_ : t.position();
-            const Quat q = b->hasMoveRotation_ ? b->moveRotation_ : t.rotation();
-            b->hasMovePosition_ = b->hasMoveRotation_ = false;
-            t.SetPositionAndRotation(p, q);
-            b->syncedVersion_ = t.version();
-            continue;
-        }
-        // A sleeping body keeps its place even when a parent moved.
-        if (!rb.isActive() && t.version() == b->syncedVersion_) continue;
-        const btTransform& pose = rb.getWorldTransform();
-        const Quat q = glm::normalize(bt::ToQuat(pose.getRotation()) * glm::inverse(b->offsetRotation_));
-        t.SetPositionAndRotation(bt::ToVec3(pose.getOrigin()) - q * b->offsetPosition_, q);
-        b->syncedVersion_ = t.version();
-    }
 }
 
 // ---- queries -----------------------------------------------------------------

@@ -86,13 +86,9 @@ private:
     void Reinsert(btCollisionObject& object);
     Rigidbody* FindBodyFor(const Collider& collider) const;
     void SetStep(float step);
-    void PushPoses();
-    void PushBody(Rigidbody& body);
-    void PushOwnObject(Collider& collider);
-    void CheckLayers();
-    void CheckChildColliders();
-    void PullPoses();
     void SortBodies();
+
+    friend class PoseSync;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

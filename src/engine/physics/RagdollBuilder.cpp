@@ -104,7 +104,7 @@ void RagdollBuilder::Build() {
     Rigidbody& pelvisRb = AddPart(*pelvis, At(pelvis), At(middleSpine), torsoRadius, kPelvisShare);
     Rigidbody& chestRb = AddPart(*middleSpine, At(middleSpine), At(head), torsoRadius, kChestShare);
     const float headRadius = 0.27f * chestLength;
-    Rigidbody& headRb = AddPart(*head, At(head), At(head) + f.up * (2 * headRadius), headRadius, kHeadShare);
+    AddPart(*head, At(head), At(head) + f.up * (2 * headRadius), headRadius, kHeadShare);
 
     struct Leg {
         Ref<Transform> hips, knee, foot;
@@ -136,7 +136,6 @@ void RagdollBuilder::Build() {
 
     AddConeTwist(*middleSpine, pelvisRb, f.up, f.right, 15, 20, 15);
     AddConeTwist(*head, chestRb, f.up, f.right, 30, 30, 25);
-    (void)headRb;
 }
 
 void RagdollBuilder::VisitFields(FieldVisitor& v) {

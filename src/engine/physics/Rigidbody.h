@@ -83,6 +83,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class PoseSync;
     friend class BodyBuilder;
     friend class CollisionOwner;
     friend class Joint;
