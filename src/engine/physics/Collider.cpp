@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace lf {
 
@@ -37,6 +38,18 @@ void Collider::SetCenter(const Vec3& center) {
 
 void Collider::MarkChanged() {
     if (world_) world_->Refresh(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (body_ || !world_ || shape_) return body_;
+    // Not built into the world yet: the body it will join.
+    for (const GameObject* g = &gameObject(); g; g = g->ParentObject()) {
+        for (const auto& c : g->components()) {
+            auto* body = dynamic_cast<Rigidbody*>(c.get());
+            if (body && body->isActiveAndEnabled() && !body->isDestroying()) return body;
+        }
+    }
+    return nullptr;
 }
 
 Vec3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }

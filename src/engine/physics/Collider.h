@@ -26,7 +26,8 @@ public:
     void SetTrigger(bool isTrigger);
     Vec3 center() const { return center_; }
     void SetCenter(const Vec3& center);
-    Rigidbody* attachedRigidbody() const { return body_; }
+    // The body it moves with; none for a static collider.
+    Rigidbody* attachedRigidbody() const;
 
     // The world position of the collider's centre.
     Vec3 WorldCenter() const;

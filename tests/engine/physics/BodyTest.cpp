@@ -210,6 +210,9 @@ TEST_F(BodyTest, CompoundBodyFallsAsOne) {
         part.transform().SetLocalPosition({x, 0, 0});
         part.AddComponent<BoxCollider>().SetSize({1, 1, 1});
     }
+    for (Collider* c : body.GetComponentsInChildren<Collider>()) {
+        EXPECT_EQ(c->attachedRigidbody(), body.GetComponent<Rigidbody>()) << "known before the first step";
+    }
     Steps(150);
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
     EXPECT_LT(math::Angle(body.transform().rotation(), Quat(1, 0, 0, 0)), 1.0f);
