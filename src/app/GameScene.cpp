@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/TreeBuilder.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/GameTypes.h"
 #include "game/flow/UiManager.h"
@@ -20,6 +22,9 @@ void GameScene::Build(Scene& scene) {
     RegisterGameTypes();
     // The game's sounds are made, not shipped: content names them as files.
     SoundSynth::RegisterClips();
+    // Templates name layers, so the layer table comes before any content.
+    PhysicsSettings::LoadFromContent();
+    if (!scene.GetSubsystem<PhysicsWorld>()) scene.AddSubsystem<PhysicsWorld>();
     const std::string path = kScenePath;
     TreeBuilder builder(scene, path);
     builder.BuildScene(Template::ReadJsonFile((Assets::ContentRoot() / path).string(), path));
