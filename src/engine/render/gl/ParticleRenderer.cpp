@@ -30,7 +30,7 @@ void PushQuad(std::vector<ParticleRenderer::Vertex>& out, const Vec3& centre, co
     const auto b = MakeVertex(centre + axisX - axisY, {1, 0}, colour);
     const auto c = MakeVertex(centre + axisX + axisY, {1, 1}, colour);
     const auto d = MakeVertex(centre - axisX + axisY, {0, 1}, colour);
-    out.insert(out.end(), {a, b, c, a, c, d});
+    for (const auto& v : {a, b, c, a, c, d}) out.push_back(v);
 }
 
 Vec3 ToWorld(const ParticleSystem& system, const Vec3& p) {
@@ -129,7 +129,7 @@ void ParticleRenderer::BuildTrails(const ParticleSystem& system, const Vec3& cam
             const auto a1 = MakeVertex(a + side * halfWidth * ta, {ta, 1}, ca);
             const auto b0 = MakeVertex(b - side * halfWidth * tb, {tb, 0}, cb);
             const auto b1 = MakeVertex(b + side * halfWidth * tb, {tb, 1}, cb);
-            out.insert(out.end(), {a0, b0, b1, a0, b1, a1});
+            for (const auto& v : {a0, b0, b1, a0, b1, a1}) out.push_back(v);
         }
     }
 }

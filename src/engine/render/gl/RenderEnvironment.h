@@ -19,7 +19,7 @@ struct RenderEnvironment {
     Vec3 fogColour{0.6f, 0.7f, 0.8f};
     float shadowDistance = 35;  // world units in front of the camera
     float shadowStrength = 0.7f;
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
 };
 
 }  // namespace lf

@@ -25,10 +25,17 @@ namespace {
 
 constexpr float kCasterReach = 60;  // how far behind the shadowed view a caster still counts
 constexpr GLuint kBonesBinding = 0;
+constexpr int kShadowUnit = 1;
 
 void BindBones(ShaderProgram& program) {
     const GLuint block = glGetUniformBlockIndex(program.id(), "Bones");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.id(), block, kBonesBinding);
+}
+
+ShaderProgram BuildLit(const GlContextInfo& context, bool isSkinned, bool isTextured) {
+    const std::string name = std::string("lit") + (isSkinned ? " skinned" : "") + (isTextured ? " textured" : "");
+    return ShaderProgram::Build(context, name, ShaderSources::LitDefines(isSkinned, isTextured),
+                                ShaderSources::LitVertex(), ShaderSources::LitFragment());
 }
 
 MaterialParams ParamsOf(const Renderer& renderer) {
@@ -57,16 +64,14 @@ Bounds SkinnedBounds(const Bounds& bind, const std::vector<Mat4>& skin, const Ma
 
 SceneRenderer::SceneRenderer(const GlContextInfo& context, TextureCache& textures)
     : textures_(textures),
-      lit_(ShaderProgram::Build(context, "lit", ShaderSources::LitDefines(false), ShaderSources::LitVertex(),
-                                ShaderSources::LitFragment())),
-      litSkinned_(ShaderProgram::Build(context, "lit skinned", ShaderSources::LitDefines(true),
-                                       ShaderSources::LitVertex(), ShaderSources::LitFragment())),
-      depth_(ShaderProgram::Build(context, "depth", ShaderSources::LitDefines(false), ShaderSources::LitVertex(),
+      lit_{BuildLit(context, false, false), BuildLit(context, true, false), BuildLit(context, false, true),
+           BuildLit(context, true, true)},
+      depth_(ShaderProgram::Build(context, "depth", ShaderSources::LitDefines(false), ShaderSources::DepthVertex(),
                                   ShaderSources::DepthFragment())),
       depthSkinned_(ShaderProgram::Build(context, "depth skinned", ShaderSources::LitDefines(true),
-                                         ShaderSources::LitVertex(), ShaderSources::DepthFragment())),
+                                         ShaderSources::DepthVertex(), ShaderSources::DepthFragment())),
       particles_(context, textures) {
-    BindBones(litSkinned_);
+    for (ShaderProgram& p : lit_) BindBones(p);
     BindBones(depthSkinned_);
     glGenBuffers(1, &bonesBuffer_);
     glBindBuffer(GL_UNIFORM_BUFFER, bonesBuffer_);
@@ -144,8 +149,11 @@ void SceneRenderer::Collect(const RenderWorld& world, const Camera& camera, Stat
             AddSkinned(*sr, view, eye, stats);
         }
     }
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        if (a.bones.empty() != b.bones.empty()) return a.bones.empty();
+    // Grouped by program (fewer switches), then near to far (hidden pixels skip shading).
+    std::sort(opaque_.begin(), opaque_.end(), [this](const Item& a, const Item& b) {
+        const GLuint pa = ProgramFor(a).id();
+        const GLuint pb = ProgramFor(b).id();
+        if (pa != pb) return pa < pb;
         return a.distance < b.distance;
     });
     std::sort(transparent_.begin(), transparent_.end(),
@@ -191,12 +199,14 @@ bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const Re
     const auto corners = Frustum::Corners(ShadowedViewProjection(camera, env.shadowDistance));
     lightViewProjection_ = ShadowFit::LightViewProjection(corners, sun.transform().forward(), shadowMap_.size(), kCasterReach);
     const Frustum lightView(lightViewProjection_);
-    shadowMap_.BeginDraw();
+    shadowMap_.BeginDraw(kShadowUnit);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // open meshes (planes, tubes) cast from both sides
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    // Only faces turned to the light cast: half the triangles, which is most
+    // of this pass's cost on a software rasteriser.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     for (const Item& item : opaque_) {
         if (!item.isCastShadows || !lightView.Intersects(item.bounds)) continue;
         ShaderProgram& p = item.bones.empty() ? depth_ : depthSkinned_;
@@ -208,7 +218,6 @@ bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const Re
         ++stats.drawCalls;
         ++stats.shadowCasters;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
 }
@@ -219,7 +228,7 @@ void SceneRenderer::SetFrameUniforms(ShaderProgram& p, const Camera& camera, con
     p.Set("uViewProjection", viewProjection_);
     p.Set("uLightViewProjection", lightViewProjection_);
     p.Set("uMainTex", 0);
-    p.Set("uShadowMap", 1);
+    p.Set("uShadowMap", kShadowUnit);
     p.Set("uMainTexST", Vec4(1, 1, 0, 0));
     p.Set("uShadowTexel", hasShadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
     const Vec3 sunColour = lights.sun ? Vec3(lights.sun->color) * lights.sun->intensity : Vec3(0);
@@ -254,7 +263,7 @@ void SceneRenderer::DrawItem(const Item& item, bool hasShadows, Stats& stats) {
     p.Set("uEmission", m.emission);
     p.Set("uUnlit", m.isUnlit ? 1.0f : 0.0f);
     p.Set("uShadowStrength", hasShadows && item.isReceiveShadows ? 1.0f : 0.0f);
-    textures_.ForTexture(m.mainTexture).Bind(0);
+    if (m.mainTexture) textures_.ForTexture(m.mainTexture).Bind(0);
     if (!item.bones.empty()) UploadBones(item.bones);
     item.mesh->Draw();
     ++stats.drawCalls;
@@ -311,7 +320,7 @@ void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const
     Collect(world, camera, stats);
     const Lights lights = FindLights(world);
     const bool hasShadows = lights.sun && DrawShadows(*lights.sun, camera, env, stats);
-    if (hasShadows) shadowMap_.BindForReading(1);
+    if (hasShadows) shadowMap_.BindForReading(kShadowUnit);
 
     const Vec4 px = camera.pixelRect();
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.z), static_cast<GLsizei>(px.w));
@@ -328,8 +337,7 @@ void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    SetFrameUniforms(lit_, camera, lights, env, hasShadows);
-    SetFrameUniforms(litSkinned_, camera, lights, env, hasShadows);
+    for (ShaderProgram& p : lit_) SetFrameUniforms(p, camera, lights, env, hasShadows);
     for (const Item& item : opaque_) {
         if (item.isVisible) DrawItem(item, hasShadows, stats);
     }

@@ -86,11 +86,13 @@ private:
     void DrawTransparent(const RenderWorld& world, const Camera& camera, const Lights& lights,
                          const RenderEnvironment& env, bool hasShadows, Stats& stats);
     void UploadBones(const std::vector<Mat4>& bones);
-    ShaderProgram& ProgramFor(const Item& item) { return item.bones.empty() ? lit_ : litSkinned_; }
+    // Four lit variants: skinned or not, textured or not.
+    ShaderProgram& ProgramFor(const Item& item) {
+        return lit_[(item.bones.empty() ? 0 : 1) + (item.params.mainTexture ? 2 : 0)];
+    }
 
     TextureCache& textures_;
-    ShaderProgram lit_;
-    ShaderProgram litSkinned_;
+    ShaderProgram lit_[4];
     ShaderProgram depth_;
     ShaderProgram depthSkinned_;
     GLuint bonesBuffer_ = 0;

@@ -2,8 +2,9 @@
 
 namespace lf {
 
-std::string ShaderSources::LitDefines(bool isSkinned) {
+std::string ShaderSources::LitDefines(bool isSkinned, bool isTextured) {
     std::string defines = "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) + "\n";
+    if (isTextured) defines += "#define TEXTURED\n";
     if (isSkinned) defines += "#define SKINNED\n#define MAX_BONES " + std::to_string(kMaxBones) + "\n";
     return defines;
 }
@@ -19,7 +20,6 @@ layout(location = 4) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 uniform vec4 uMainTexST;
 #ifdef SKINNED
 layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
@@ -27,8 +27,9 @@ layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vShadowPosition;
+#endif
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
@@ -43,8 +44,9 @@ void main() {
     vec4 world = uModel * local;
     vWorldPosition = world.xyz;
     vNormal = mat3(uNormalMatrix) * normal;
+#ifdef TEXTURED
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
-    vShadowPosition = uLightViewProjection * world;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -54,8 +56,9 @@ std::string_view ShaderSources::LitFragment() {
     return R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vShadowPosition;
+#endif
 
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
@@ -69,6 +72,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform int uPointCount;
@@ -83,7 +87,10 @@ layout(location = 0) out vec4 oColor;
 
 float ShadowFactor(vec3 normal) {
     if (uShadowStrength <= 0.0) return 1.0;
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    // Per pixel rather than per vertex: one varying less for the vertex stage,
+    // which software rasterisers run on a single thread.
+    vec4 shadowPosition = uLightViewProjection * vec4(vWorldPosition, 1.0);
+    vec3 p = shadowPosition.xyz / shadowPosition.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uLightDirection), 0.0, 1.0);
     float depth = p.z - (0.0015 + 0.004 * slope);
@@ -106,7 +113,11 @@ float FogFactor() {
 }
 
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(uMainTex, vUv) * uColor;
+#else
+    vec4 albedo = uColor;
+#endif
     float grey = dot(albedo.rgb, vec3(0.299, 0.587, 0.114));
     albedo.rgb = mix(albedo.rgb, vec3(grey), clamp(uGrayscale, 0.0, 1.0));
     vec3 normal = normalize(vNormal);
@@ -130,10 +141,31 @@ void main() {
 )";
 }
 
+std::string_view ShaderSources::DepthVertex() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aBones;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+#ifdef SKINNED
+layout(std140) uniform Bones { mat4 uBones[MAX_BONES]; };
+#endif
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+#ifdef SKINNED
+    mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+                uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    local = skin * local;
+#endif
+    gl_Position = uViewProjection * (uModel * local);
+}
+)";
+}
+
 std::string_view ShaderSources::DepthFragment() {
     return R"(
-layout(location = 0) out vec4 oColor;
-void main() { oColor = vec4(1.0); }
+void main() {}
 )";
 }
 

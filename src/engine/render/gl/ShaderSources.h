@@ -11,11 +11,14 @@ class ShaderSources {
 public:
     static constexpr int kMaxBones = 128;
     static constexpr int kMaxPointLights = 4;
-    // The defines every lit program needs; `isSkinned` adds the bone palette.
-    static std::string LitDefines(bool isSkinned);
+    // The defines of one lit program: `isSkinned` adds the bone palette,
+    // `isTextured` the main texture (untextured bodies save a varying).
+    static std::string LitDefines(bool isSkinned, bool isTextured = true);
 
     static std::string_view LitVertex();
     static std::string_view LitFragment();
+    // The shadow pass needs positions only: a lean vertex stage halves its cost on software rasterisers.
+    static std::string_view DepthVertex();
     static std::string_view DepthFragment();
     static std::string_view ParticleVertex();
     static std::string_view ParticleFragment();

@@ -34,7 +34,11 @@ bool ShadowMap::Ensure(int size) {
     return true;
 }
 
-void ShadowMap::BeginDraw() {
+void ShadowMap::BeginDraw(int readingUnit) {
+    // Still bound for sampling from the last frame, the map would be read and
+    // written at once: drivers then synchronise on every draw into it.
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(readingUnit));
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);

@@ -14,7 +14,8 @@ public:
 
     // Makes (or remakes at a new size) the map; false when the driver refuses the framebuffer.
     bool Ensure(int size);
-    void BeginDraw();
+    // Unbinds the map from `readingUnit` first: a texture must not be sampled while drawn into.
+    void BeginDraw(int readingUnit);
     void BindForReading(int unit) const { depth_.Bind(unit); }
     int size() const { return size_; }
     bool isReady() const { return framebuffer_ != 0; }

@@ -12,7 +12,7 @@ void UiImageMesh::Quad(std::vector<Corner>& out, Vec2 p0, Vec2 p1, Vec2 t0, Vec2
     const Corner b{{p1.x, p0.y}, {t1.x, t0.y}};
     const Corner c{p1, t1};
     const Corner d{{p0.x, p1.y}, {t0.x, t1.y}};
-    out.insert(out.end(), {a, b, c, a, c, d});
+    for (const Corner& k : {a, b, c, a, c, d}) out.push_back(k);
 }
 
 std::vector<UiImageMesh::Corner> UiImageMesh::Simple(const Vec2& min, const Vec2& size, const Vec4& uv) {

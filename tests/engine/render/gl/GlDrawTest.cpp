@@ -30,9 +30,13 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
     const std::string plain = ShaderSources::LitDefines(false);
     const std::string bones = ShaderSources::LitDefines(true);
     EXPECT_NO_THROW(ShaderProgram::Build(context, "lit", plain, ShaderSources::LitVertex(), ShaderSources::LitFragment()));
+    EXPECT_NO_THROW(ShaderProgram::Build(context, "lit untextured", ShaderSources::LitDefines(false, false),
+                                         ShaderSources::LitVertex(), ShaderSources::LitFragment()));
     EXPECT_NO_THROW(ShaderProgram::Build(context, "lit skinned", bones, ShaderSources::LitVertex(),
                                          ShaderSources::LitFragment()));
-    EXPECT_NO_THROW(ShaderProgram::Build(context, "depth", bones, ShaderSources::LitVertex(),
+    EXPECT_NO_THROW(ShaderProgram::Build(context, "depth", plain, ShaderSources::DepthVertex(),
+                                         ShaderSources::DepthFragment()));
+    EXPECT_NO_THROW(ShaderProgram::Build(context, "depth skinned", bones, ShaderSources::DepthVertex(),
                                          ShaderSources::DepthFragment()));
     EXPECT_NO_THROW(ShaderProgram::Build(context, "particle", "", ShaderSources::ParticleVertex(),
                                          ShaderSources::ParticleFragment()));
