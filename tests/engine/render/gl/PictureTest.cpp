@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "engine/render/gl/ImageComparison.h"
 #include "engine/render/gl/PixelImage.h"
@@ -93,9 +95,12 @@ TEST(PixelImageTest, FlipRowsSwapsTopAndBottom) {
     EXPECT_EQ(image.At(1, 0), Vec4(0));
 }
 
+// Each test in its own folder: ctest runs them side by side.
 class PngFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lashfall_png_test";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("lashfall_png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                 "_" + std::to_string(::getpid()));
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
