@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
@@ -16,6 +18,10 @@
 #include "engine/ui/UiEventSystem.h"
 
 namespace lf {
+
+namespace {
+constexpr float kMinRenderScale = 0.25f;  // below this the picture is mush; more likely a mistaken request
+}  // namespace
 
 WindowedSession::WindowedSession(const Options& options)
     : options_(options), window_(std::make_unique<SdlWindow>(options.window)) {
@@ -40,7 +46,7 @@ void WindowedSession::Attach(Scene& scene) {
     scene_ = &scene;
     BeginFrame();
     render_ = &scene.AddSubsystem<RenderSystem>(scene);
-    render_->SetTargetSize(window_->drawableWidth(), window_->drawableHeight());
+    BeginFrame();
     if (sound_) AudioSystem::For(scene).SetMixer(sound_);
 }
 
@@ -65,11 +71,15 @@ void WindowedSession::ForwardPointer() {
     std::vector<SdlPointerInput::Event> events = pointer_.TakeEvents();
     if (!scene_ || events.empty()) return;
     UiEventSystem& ui = UiEventSystem::Of(*scene_);
+    // Window pixels to the pixels of the screen the game sees.
+    const Vec2 toScreen(static_cast<float>(RenderWidth()) / static_cast<float>(window_->drawableWidth()),
+                        static_cast<float>(RenderHeight()) / static_cast<float>(window_->drawableHeight()));
     for (const auto& e : events) {
+        const Vec2 at = e.position * toScreen;
         switch (e.phase) {
-            case SdlPointerInput::TypePhase::Down: ui.PointerDown(0, e.position); break;
-            case SdlPointerInput::TypePhase::Move: ui.PointerMove(0, e.position); break;
-            case SdlPointerInput::TypePhase::Up: ui.PointerUp(0, e.position); break;
+            case SdlPointerInput::TypePhase::Down: ui.PointerDown(0, at); break;
+            case SdlPointerInput::TypePhase::Move: ui.PointerMove(0, at); break;
+            case SdlPointerInput::TypePhase::Up: ui.PointerUp(0, at); break;
         }
     }
 }
@@ -93,19 +103,36 @@ bool WindowedSession::isPaused() const { return options_.isPauseWhenUnfocused &&
 
 void WindowedSession::WaitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
+// On a desktop the window stays as the player made it: a resolution request
+// sets the share of the window the game is drawn at (and what Screen answers),
+// not the window's size, and never switches to fullscreen by itself (F11 does).
 void WindowedSession::ApplyScreenRequest() {
     if (!Screen::hasRequest()) return;
     const Screen::Resolution r = Screen::requestedResolution();
     Screen::ClearRequest();
-    SDL_SetWindowSize(window_->handle(), r.width, r.height);
-    if (r.isFullScreen != window_->isFullscreen()) window_->ToggleFullscreen();
+    const float w = static_cast<float>(std::max(Screen::width(), 1));
+    const float h = static_cast<float>(std::max(Screen::height(), 1));
+    const Vec2 share = renderScale_ * Vec2(static_cast<float>(r.width) / w, static_cast<float>(r.height) / h);
+    renderScale_ = glm::clamp(share, Vec2(kMinRenderScale), Vec2(1));
+    Log::Info("game drawn at {}x{} in the {}x{} window", RenderWidth(), RenderHeight(), window_->drawableWidth(),
+              window_->drawableHeight());
+}
+
+int WindowedSession::RenderWidth() const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(window_->drawableWidth()) * renderScale_.x)));
+}
+
+int WindowedSession::RenderHeight() const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(window_->drawableHeight()) * renderScale_.y)));
 }
 
 void WindowedSession::BeginFrame() {
     ApplyScreenRequest();
-    Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
+    Screen::SetSize(RenderWidth(), RenderHeight());
     Screen::SetFullScreen(window_->isFullscreen());
-    if (render_) render_->SetTargetSize(window_->drawableWidth(), window_->drawableHeight());
+    if (!render_) return;
+    render_->SetTargetSize(window_->drawableWidth(), window_->drawableHeight());
+    render_->SetRenderSize(RenderWidth(), RenderHeight());
 }
 
 void WindowedSession::EndFrame() { window_->Swap(); }

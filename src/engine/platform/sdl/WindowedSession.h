@@ -42,7 +42,8 @@ public:
     bool isPaused() const;
     // Sleeps until something happens or `milliseconds` pass.
     void WaitForEvents(int milliseconds);
-    // Hands the window's present size to the screen and the renderer.
+    // Hands the window's present size to the screen and the renderer. The
+    // screen the game sees is the window, or the smaller resolution it asked for.
     void BeginFrame();
     void EndFrame();
     // The picture drawn this frame (call before EndFrame).
@@ -57,6 +58,8 @@ private:
     void ForwardPointer();
     void ApplyScreenRequest();
     void OnFocusChanged();
+    int RenderWidth() const;
+    int RenderHeight() const;
 
     Options options_;
     std::unique_ptr<SdlWindow> window_;
@@ -66,6 +69,9 @@ private:
     Scene* scene_ = nullptr;
     RenderSystem* render_ = nullptr;
     bool wasFocused_ = true;
+    // The game's resolution request as a share of the window (a phone draws
+    // smaller and scales up; so does the window).
+    Vec2 renderScale_{1, 1};
 };
 
 }  // namespace lf

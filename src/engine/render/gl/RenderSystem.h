@@ -5,6 +5,7 @@
 #include "engine/render/gl/DebugOverlay.h"
 #include "engine/render/gl/GlContextInfo.h"
 #include "engine/render/gl/RenderEnvironment.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/SceneRenderer.h"
 
 namespace lf {
@@ -36,6 +37,10 @@ public:
 
     // The drawable's size in pixels; the window sets it each frame.
     void SetTargetSize(int width, int height);
+    // The size the game is drawn at (the screen size the game sees); when
+    // smaller than the target, the picture is drawn offscreen and scaled up.
+    // Zero or less: the target's size.
+    void SetRenderSize(int width, int height);
     // Off: frames run the same but nothing is drawn (to measure the simulation alone).
     void SetDrawing(bool isDrawing) { isDrawing_ = isDrawing; }
     bool isDrawing() const { return isDrawing_; }
@@ -49,7 +54,8 @@ public:
     void Present() override;
 
 private:
-    void DrawCameras();
+    void DrawCameras(GLuint framebuffer);
+    GLuint BeginTarget();
 
     Scene& scene_;
     GlContextInfo context_;
@@ -63,6 +69,9 @@ private:
     Stats stats_;
     int width_ = 1;
     int height_ = 1;
+    int renderWidth_ = 0;
+    int renderHeight_ = 0;
+    RenderTarget scaled_;
     int framesSincePrune_ = 0;
     bool isDrawing_ = true;
 };

@@ -194,7 +194,8 @@ void SceneRenderer::UploadBones(const std::vector<Mat4>& bones) {
     glBindBufferBase(GL_UNIFORM_BUFFER, kBonesBinding, bonesBuffer_);
 }
 
-bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const RenderEnvironment& env, Stats& stats) {
+bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const RenderEnvironment& env, GLuint framebuffer,
+                                Stats& stats) {
     if (!sun.isShadows || env.shadowStrength <= 0 || !shadowMap_.Ensure(env.shadowMapSize)) return false;
     const auto corners = Frustum::Corners(ShadowedViewProjection(camera, env.shadowDistance));
     lightViewProjection_ = ShadowFit::LightViewProjection(corners, sun.transform().forward(), shadowMap_.size(), kCasterReach);
@@ -218,7 +219,7 @@ bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const Re
         ++stats.drawCalls;
         ++stats.shadowCasters;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return true;
 }
 
@@ -315,11 +316,12 @@ void SceneRenderer::DrawTransparent(const RenderWorld& world, const Camera& came
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const RenderEnvironment& env, Stats& stats) {
+void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const RenderEnvironment& env,
+                           GLuint framebuffer, Stats& stats) {
     particles_.ResetCounters();
     Collect(world, camera, stats);
     const Lights lights = FindLights(world);
-    const bool hasShadows = lights.sun && DrawShadows(*lights.sun, camera, env, stats);
+    const bool hasShadows = lights.sun && DrawShadows(*lights.sun, camera, env, framebuffer, stats);
     if (hasShadows) shadowMap_.BindForReading(kShadowUnit);
 
     const Vec4 px = camera.pixelRect();

@@ -46,7 +46,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void Render(const RenderWorld& world, const Camera& camera, const RenderEnvironment& environment, Stats& stats);
+    // Draws into `framebuffer` (0: the window) after the shadow pass.
+    void Render(const RenderWorld& world, const Camera& camera, const RenderEnvironment& environment,
+                GLuint framebuffer, Stats& stats);
     // Drops GPU copies of meshes and textures nothing uses any more.
     void Prune();
 
@@ -78,7 +80,8 @@ private:
     void AddSkinned(const SkinnedMeshRenderer& renderer, const Frustum& view, const Vec3& eye, Stats& stats);
     std::shared_ptr<Mesh> BakedMeshFor(const SkinnedMeshRenderer& renderer);
     static Lights FindLights(const RenderWorld& world);
-    bool DrawShadows(const Light& sun, const Camera& camera, const RenderEnvironment& env, Stats& stats);
+    bool DrawShadows(const Light& sun, const Camera& camera, const RenderEnvironment& env, GLuint framebuffer,
+                     Stats& stats);
     static Mat4 ShadowedViewProjection(const Camera& camera, float distance);
     void SetFrameUniforms(ShaderProgram& p, const Camera& camera, const Lights& lights, const RenderEnvironment& env,
                           bool hasShadows);
