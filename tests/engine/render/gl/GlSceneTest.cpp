@@ -7,6 +7,8 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -14,6 +16,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlContextInfo.h"
+#include "engine/render/gl/LineBatch.h"
+#include "engine/render/gl/PhysicsWireframe.h"
 #include "engine/render/gl/RenderSystem.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/ui/Canvas.h"
@@ -173,6 +178,18 @@ TEST_F(GlSceneTest, MaskClipsItsChildrenToItsGraphic) {
     EXPECT_EQ(Centre(shot), Vec4(1, 0, 0, 1));                  // the child, over the hidden mask graphic
     EXPECT_LT(shot.At(kWidth / 2 + 30, kHeight / 2).r, 0.1f);   // clipped beyond the mask
     EXPECT_GT(shot.At(12, kHeight - 12).b, 0.9f);               // the later sibling draws
+}
+
+TEST_F(GlSceneTest, OverlayShowsThePhysicsShapesAndFigures) {
+    PhysicsWorld& physics = scene->AddSubsystem<PhysicsWorld>();
+    GameObject& crate = scene->CreateObject("Crate");
+    crate.AddComponent<BoxCollider>();
+    LineBatch lines(GlContextInfo::Query());
+    EXPECT_GE(PhysicsWireframe::Collect(physics, lines), 12u);  // a box's twelve edges at least
+    render->overlay().SetVisible(true);
+    Draw();
+    const std::string text = render->overlay().Describe(*scene, {});
+    EXPECT_NE(text.find("colliders 1"), std::string::npos) << text;
 }
 
 }  // namespace
