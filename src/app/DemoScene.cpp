@@ -10,10 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TreeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 
 namespace lf {
 
 void DemoScene::Build(Scene& scene) {
+    RegisterRenderTypes();
     TypeRegistry::Add<DemoSpawner>();
     TypeRegistry::Add<DemoSpinner>();
     const std::string path = "demo/scene.json";

@@ -14,13 +14,15 @@ void DemoSpinner::VisitFields(FieldVisitor& v) {
     v("bobPeriod", bobPeriod);
 }
 
+void DemoSpinner::Start() { baseHeight_ = transform().localPosition().y; }
+
 void DemoSpinner::Update() {
     float dt = Time::deltaTime();
     age_ += dt;
     transform().Rotate({0, degreesPerSecond * dt, 0});
     Vec3 p = transform().localPosition();
     float phase = bobPeriod > 0 ? age_ / bobPeriod * 6.2831853f : 0;
-    p.y = bobHeight * std::sin(phase);
+    p.y = baseHeight_ + bobHeight * std::sin(phase);
     transform().SetLocalPosition(p);
 }
 

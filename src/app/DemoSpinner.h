@@ -13,10 +13,12 @@ public:
     float bobPeriod = 1;
 
     void VisitFields(FieldVisitor& v) override;
+    void Start() override;
     void Update() override;
 
 private:
     float age_ = 0;
+    float baseHeight_ = 0;
 };
 
 }  // namespace lf
