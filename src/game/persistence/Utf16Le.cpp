@@ -1,17 +1,14 @@
 #include "game/persistence/Utf16Le.h"
 
+#include "engine/core/Utf8.h"
 #include "game/persistence/SaveFormatError.h"
 
 namespace lf {
 
 namespace {
 
-constexpr char32_t kMaxCodePoint = 0x10FFFF;
-
-bool IsSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 [[noreturn]] void BadUtf8(size_t at) {
     throw SaveFormatError("malformed UTF-8 at byte " + std::to_string(at));
@@ -21,25 +18,8 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 char32_t Utf16Le::DecodeUtf8(std::string_view utf8, size_t& i) {
     const size_t start = i;
-    const auto lead = static_cast<unsigned char>(utf8[i++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
     char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        BadUtf8(start);
-    }
-    for (int k = 0; k < extra; ++k) {
-        if (i >= utf8.size() || !IsContinuation(static_cast<unsigned char>(utf8[i]))) BadUtf8(start);
-        cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
-    }
-    if (cp < minimum || cp > kMaxCodePoint || IsSurrogate(cp)) BadUtf8(start);
+    if (!Utf8::DecodeNext(utf8, i, cp)) BadUtf8(start);
     return cp;
 }
 
@@ -67,23 +47,7 @@ std::string Utf16Le::FromUtf8(std::string_view utf8) {
     return out;
 }
 
-void Utf16Le::AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+void Utf16Le::AppendUtf8(std::string& out, char32_t cp) { Utf8::Append(out, cp); }
 
 std::string Utf16Le::ToUtf8(std::string_view bytes) {
     if (bytes.size() % 2 != 0) throw SaveFormatError("UTF-16 text has an odd number of bytes");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/gl/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace lf {
 

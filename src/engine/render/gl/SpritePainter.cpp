@@ -7,7 +7,7 @@
 
 #include "engine/render/gl/Font.h"
 #include "engine/render/gl/SignedDistance.h"
-#include "engine/render/gl/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace lf {
 

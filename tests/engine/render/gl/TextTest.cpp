@@ -6,7 +6,7 @@
 #include "engine/render/gl/GlyphMetrics.h"
 #include "engine/render/gl/RichText.h"
 #include "engine/render/gl/TextLayout.h"
-#include "engine/render/gl/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace lf::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/gl/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace lf {
 
@@ -25,43 +25,49 @@ bool IsValid(char32_t cp, int length) {
 
 }  // namespace
 
+bool Utf8::DecodeNext(std::string_view text, size_t& i, char32_t& cp) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = SequenceLength(lead);
+    if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+        ++i;
+        return false;
+    }
+    cp = lead & (0xFF >> (length + 1));
+    if (length == 1) cp = lead;
+    for (int k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+        if (!IsContinuation(c)) {
+            ++i;
+            return false;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!IsValid(cp, length)) {
+        ++i;
+        return false;
+    }
+    i += static_cast<size_t>(length);
+    return true;
+}
+
 std::u32string Utf8::Decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + length > text.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        if (length == 1) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        char32_t cp = lead & (0xFF >> (length + 1));
-        bool ok = true;
-        for (int k = 1; k < length && ok; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            ok = IsContinuation(c);
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok || !IsValid(cp, length)) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += length;
+        char32_t cp = 0;
+        out.push_back(DecodeNext(text, i, cp) ? cp : kReplacement);
     }
     return out;
 }
 
 std::string Utf8::Encode(char32_t cp) {
     std::string out;
+    Append(out, cp);
+    return out;
+}
+
+void Utf8::Append(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -77,7 +83,6 @@ std::string Utf8::Encode(char32_t cp) {
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
-    return out;
 }
 
 }  // namespace lf
