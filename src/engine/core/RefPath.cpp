@@ -51,11 +51,11 @@ GameObject* Walk(GameObject* start, std::string_view path, std::string& error) {
     return cur;
 }
 
-Object* PickComponent(GameObject& g, std::string_view spec, std::string& error) {
+Object* PickComponent(GameObject& g, std::string_view selector, std::string& error) {
     std::string_view type;
     int index;
-    if (!SplitIndex(spec, type, index)) {
-        error = "bad component '" + std::string(spec) + "'";
+    if (!SplitIndex(selector, type, index)) {
+        error = "bad component '" + std::string(selector) + "'";
         return nullptr;
     }
     if (type == "Transform") return &g.transform();
@@ -67,7 +67,7 @@ Object* PickComponent(GameObject& g, std::string_view spec, std::string& error) 
     for (auto& c : g.components()) {
         if (TypeRegistry::IsA(*c, type) && seen++ == index) return c.get();
     }
-    error = "'" + g.name + "' has no " + std::string(spec);
+    error = "'" + g.name + "' has no " + std::string(selector);
     return nullptr;
 }
 

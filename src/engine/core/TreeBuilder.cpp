@@ -157,38 +157,12 @@ void TreeBuilder::DestroyCreated() {
     created_.clear();
 }
 
-GameObject& TreeBuilder::Build(const Json& node, Transform* parent) {
-    scene_.BeginBuild();
-    created_.clear();
-    GameObject* built = nullptr;
-    try {
-        built = &CreateNode(node, parent, "", file_, nullptr);
-        LoadFields();
-    } catch (...) {
-        DestroyCreated();
-        throw;
-    }
-    created_.clear();
-    scene_.EndBuild();
-    if (!checkOnly_) scene_.WakeTree(*built);
-    return *built;
-}
-
-std::vector<GameObject*> TreeBuilder::BuildScene(const Json& file) {
-    if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array()) {
-        throw ContentError(file_, "", "a scene file is {\"objects\": [...]}");
-    }
-    for (auto it = file.begin(); it != file.end(); ++it) {
-        if (it.key() != "objects") throw ContentError(file_, "/" + it.key(), "unknown key '" + it.key() + "'");
-    }
-    const Json& objects = file["objects"];
+std::vector<GameObject*> TreeBuilder::BuildRoots(const std::vector<Root>& nodes, Transform* parent) {
     std::vector<GameObject*> roots;
     scene_.BeginBuild();
     created_.clear();
     try {
-        for (size_t i = 0; i < objects.size(); ++i) {
-            roots.push_back(&CreateNode(objects[i], nullptr, "/objects/" + std::to_string(i), file_, nullptr));
-        }
+        for (const Root& r : nodes) roots.push_back(&CreateNode(*r.node, parent, r.pointer, file_, nullptr));
         LoadFields();
     } catch (...) {
         DestroyCreated();
@@ -200,6 +174,21 @@ std::vector<GameObject*> TreeBuilder::BuildScene(const Json& file) {
         for (GameObject* r : roots) scene_.WakeTree(*r);
     }
     return roots;
+}
+
+GameObject& TreeBuilder::Build(const Json& node, Transform* parent) { return *BuildRoots({{&node, ""}}, parent).front(); }
+
+std::vector<GameObject*> TreeBuilder::BuildScene(const Json& file) {
+    if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array()) {
+        throw ContentError(file_, "", "a scene file is {\"objects\": [...]}");
+    }
+    for (auto it = file.begin(); it != file.end(); ++it) {
+        if (it.key() != "objects") throw ContentError(file_, "/" + it.key(), "unknown key '" + it.key() + "'");
+    }
+    const Json& objects = file["objects"];
+    std::vector<Root> nodes;
+    for (size_t i = 0; i < objects.size(); ++i) nodes.push_back({&objects[i], "/objects/" + std::to_string(i)});
+    return BuildRoots(nodes, nullptr);
 }
 
 }  // namespace lf

@@ -45,6 +45,13 @@ private:
     GameObject& CreateNode(const Json& node, Transform* parent, const std::string& pointer,
                            const std::string& file, GameObject* root);
     void ReadPose(const Json& node, GameObject& g, const std::string& pointer, const std::string& file);
+    struct Root {
+        const Json* node;
+        std::string pointer;
+    };
+    // Everything is made before any field is read and woken only once all
+    // is loaded; on failure whatever was made goes.
+    std::vector<GameObject*> BuildRoots(const std::vector<Root>& nodes, Transform* parent);
     void LoadFields();
     void DestroyCreated();
 
