@@ -5,6 +5,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/VertexStream.h"
 
 namespace lf {
 
@@ -29,8 +30,7 @@ private:
         Vec4 colour;
     };
     ShaderProgram program_;
-    GLuint vao_ = 0;
-    GLuint buffer_ = 0;
+    VertexStream stream_;
     std::vector<Vertex> vertices_;
 };
 

@@ -48,25 +48,12 @@ Vec3 VelocityInWorld(const ParticleSystem& system, const Vec3& v) {
 ParticleRenderer::ParticleRenderer(const GlContextInfo& context, TextureCache& textures)
     : textures_(textures),
       program_(ShaderProgram::Build(context, "particles", "", ShaderSources::ParticleVertex(),
-                                    ShaderSources::ParticleFragment())) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &buffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
-    glBindVertexArray(0);
-}
+                                    ShaderSources::ParticleFragment())),
+      stream_(sizeof(Vertex), {{0, 3, GL_FLOAT, false, offsetof(Vertex, position)},
+                               {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                               {2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour)}}) {}
 
-ParticleRenderer::~ParticleRenderer() {
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vao_);
-}
+ParticleRenderer::~ParticleRenderer() = default;
 
 void ParticleRenderer::BuildQuads(const ParticleSystem& system, const ParticleSystemRenderer& renderer,
                                   const Vec3& cameraPosition, const Vec3& cameraRight, const Vec3& cameraUp,
@@ -143,10 +130,7 @@ void ParticleRenderer::Submit(const std::vector<Vertex>& vertices, const GlTextu
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     texture.Bind(0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    stream_.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/VertexStream.h"
 
 namespace lf {
 
@@ -48,8 +49,7 @@ private:
 
     TextureCache& textures_;
     ShaderProgram program_;
-    GLuint vao_ = 0;
-    GLuint buffer_ = 0;
+    VertexStream stream_;
     std::vector<Vertex> vertices_;
     int particlesDrawn_ = 0;
 };

@@ -14,25 +14,12 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 }  // namespace
 
 QuadBatch::QuadBatch(const GlContextInfo& context)
-    : program_(ShaderProgram::Build(context, "ui", "", ShaderSources::UiVertex(), ShaderSources::UiFragment())) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &buffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
-    glBindVertexArray(0);
-}
+    : program_(ShaderProgram::Build(context, "ui", "", ShaderSources::UiVertex(), ShaderSources::UiFragment())),
+      stream_(sizeof(Vertex), {{0, 2, GL_FLOAT, false, offsetof(Vertex, position)},
+                               {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                               {2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour)}}) {}
 
-QuadBatch::~QuadBatch() {
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vao_);
-}
+QuadBatch::~QuadBatch() = default;
 
 QuadBatch::Vertex QuadBatch::MakeVertex(Vec2 position, Vec2 uv, const Vec4& c) {
     return {position, uv, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
@@ -82,13 +69,7 @@ void QuadBatch::Flush() {
     program_.Use();
     program_.Set("uIsCoverage", isCoverage_ ? 1.0f : 0.0f);
     texture_->Bind(0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    bufferCapacity_ = std::max(bytes, bufferCapacity_);
-    // A fresh store each time, so the driver never waits for the previous draw to finish reading.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    stream_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     ++drawCalls_;
     vertices_.clear();

@@ -5,6 +5,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/VertexStream.h"
 
 namespace lf {
 
@@ -42,13 +43,11 @@ public:
 
 private:
     ShaderProgram program_;
-    GLuint vao_ = 0;
-    GLuint buffer_ = 0;
+    VertexStream stream_;
     std::vector<Vertex> vertices_;
     const GlTexture* texture_ = nullptr;
     bool isCoverage_ = false;
     int drawCalls_ = 0;
-    size_t bufferCapacity_ = 0;
 };
 
 }  // namespace lf
