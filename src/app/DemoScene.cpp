@@ -10,12 +10,20 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TreeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/audio/sdl/SoundSynth.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace lf {
 
 void DemoScene::Build(Scene& scene) {
     RegisterRenderTypes();
+    RegisterAnimTypes();
+    RegisterUiTypes();
+    RegisterAudioTypes();
+    SoundSynth::RegisterClips();
     TypeRegistry::Add<DemoSpawner>();
     TypeRegistry::Add<DemoSpinner>();
     const std::string path = "demo/scene.json";
