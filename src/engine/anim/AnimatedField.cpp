@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/FieldVisitor.h"
+#include "engine/core/PartialFieldVisitor.h"
 
 namespace lf {
 
@@ -14,7 +14,7 @@ using Kind = AnimatedField::TypeKind;
 
 // Visits the fields of one component and acts on the one named. Only the
 // top level is searched: nested records and arrays are not animated.
-class FieldFinder final : public FieldVisitor {
+class FieldFinder final : public PartialFieldVisitor {
 public:
     enum class TypeAction { Probe, Read, Write };
     FieldFinder(std::string_view name, TypeAction action, int channel, const Vec4& value)
@@ -38,13 +38,6 @@ public:
     void Visit(std::string_view n, Vec2& v) override { Vector(n, Kind::Vec2, &v.x, 2); }
     void Visit(std::string_view n, Vec3& v) override { Vector(n, Kind::Vec3, &v.x, 3); }
     void Visit(std::string_view n, Vec4& v) override { Vector(n, Kind::Vec4, &v.x, 4); }
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, Quat&) override {}
-    void VisitRef(std::string_view, RefAccess&) override {}
-    void VisitAsset(std::string_view, AssetAccess&) override {}
-    void VisitEvent(std::string_view, EventHookBase&) override {}
-    void VisitArray(std::string_view, ArrayAccess&) override {}
-    void VisitRecord(std::string_view, RecordAccess&) override {}
 
     std::optional<Kind> kind;
     Vec4 value() const { return value_; }
