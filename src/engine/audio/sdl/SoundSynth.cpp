@@ -115,32 +115,38 @@ std::vector<float> SoundSynth::Crack() {
     return s;
 }
 
-std::vector<float> SoundSynth::Hit() {
-    std::vector<float> s(Samples(0.25f));
-    Noise noise(37);
+namespace {
+// A blow: a falling sine thump under a short burst of filtered noise.
+struct Thump {
+    float seconds;
+    uint32_t seed;
+    float startHz, fallRate, restHz, thumpAttack, thumpDecay;
+    float noiseCutoff, noiseAttack, noiseDecay, noiseLevel, peak;
+};
+
+std::vector<float> Blow(const Thump& p) {
+    std::vector<float> s(Samples(p.seconds));
+    Noise noise(p.seed);
     LowPass lp;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = TimeAt(i);
-        const float freq = 160 * std::exp(-t * 12) + 70;
-        const float thump = std::sin(2 * kPi * freq * t) * Envelope(t, 0.001f, 0.06f);
-        s[i] = thump + lp.Step(noise.Next(), 1800) * Envelope(t, 0.001f, 0.025f) * 0.6f;
+        const float freq = p.startHz * std::exp(-t * p.fallRate) + p.restHz;
+        const float thump = std::sin(2 * kPi * freq * t) * Envelope(t, p.thumpAttack, p.thumpDecay);
+        s[i] = thump + lp.Step(noise.Next(), p.noiseCutoff) * Envelope(t, p.noiseAttack, p.noiseDecay) * p.noiseLevel;
     }
-    Normalise(s, 0.9f);
+    Normalise(s, p.peak);
     return s;
+}
+}  // namespace
+
+std::vector<float> SoundSynth::Hit() {
+    static const Thump kHit{0.25f, 37, 160, 12, 70, 0.001f, 0.06f, 1800, 0.001f, 0.025f, 0.6f, 0.9f};
+    return Blow(kHit);
 }
 
 std::vector<float> SoundSynth::HeavyHit() {
-    std::vector<float> s(Samples(0.45f));
-    Noise noise(41);
-    LowPass lp;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = TimeAt(i);
-        const float freq = 110 * std::exp(-t * 8) + 45;
-        const float thump = std::sin(2 * kPi * freq * t) * Envelope(t, 0.002f, 0.12f);
-        s[i] = thump + lp.Step(noise.Next(), 900) * Envelope(t, 0.001f, 0.05f) * 0.7f;
-    }
-    Normalise(s, 0.95f);
-    return s;
+    static const Thump kHeavy{0.45f, 41, 110, 8, 45, 0.002f, 0.12f, 900, 0.001f, 0.05f, 0.7f, 0.95f};
+    return Blow(kHeavy);
 }
 
 std::vector<float> SoundSynth::Coin() { return Tones({{988, 0.8f}, {1319, 1.0f}}, 0.07f, 0.12f); }
