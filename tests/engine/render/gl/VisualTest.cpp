@@ -24,7 +24,9 @@ namespace {
 class VisualTest : public ::testing::Test {
 protected:
     static std::filesystem::path GoldenFile() {
-        return std::filesystem::path(__FILE__).parent_path() / "golden" / "visual_scene.png";
+        // Not __FILE__: a shared compiler cache rewrites source paths relative to the build.
+        const std::filesystem::path tests = std::filesystem::path(LASHFALL_TEST_DATA_DIR).parent_path();
+        return tests / "engine" / "render" / "gl" / "golden" / "visual_scene.png";
     }
     static std::filesystem::path OutputDir() { return std::filesystem::temp_directory_path() / "lashfall_visual"; }
 
