@@ -29,7 +29,14 @@ void MobParameter::VisitFields(FieldVisitor& v) {
     }
     v("bufLive", bufLive);
     v("_isRagdoll", _isRagdoll);
+    v("isTerrainArea", isTerrainArea);
+    v("isGround", isGround);
+    v("isDelay", isDelay);
+    v("isAim", isAim);
+    v("camTargetT", camTargetT);
+    v("bodyT", bodyT);
     v("aimMarkers", aimMarkers);
+    v("isBallon", isBallon);
     v("onRagdoll", onRagdoll);
     v("onDead", onDead);
 }

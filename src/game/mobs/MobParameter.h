@@ -24,7 +24,14 @@ public:
     int _live = 0;
     int bufLive = 0;  // life as the setter last left it: tells the moment of death
     bool _isRagdoll = false;
+    bool isTerrainArea = false;  // an enemy stands above terrain
+    bool isGround = false;       // a hit zone touched terrain since the last drag ended
+    bool isDelay = false;        // out of ragdoll, waiting to blend back to animation
+    bool isAim = false;          // a whip holds the mob as its target
+    Ref<Transform> camTargetT;   // where the player's view looks at this mob
+    Ref<Transform> bodyT;
     std::vector<Ref<AimMarker>> aimMarkers;  // element 0 is the main zone
+    bool isBallon = false;                   // hangs from a balloon
     EventHook<> onRagdoll;                   // every write of isRagdoll
     EventHook<> onDead;                      // once per passage from alive to dead
 
