@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LevelsFixture.h"
+#include "engine/core/Random.h"
 #include "game/mobs/Enemy.h"
 #include "game/mobs/MobParameter.h"
+#include "game/mobs/RocketGun.h"
 
 namespace lf::test {
 namespace {
@@ -139,6 +141,27 @@ TEST_F(LevelTest, WithoutAnyRewardTemplateTheLevelHasNoTreasure) {
     Level& level = MakeLevel({{}});
     level.Active();
     EXPECT_FALSE(level.treasure);
+}
+
+TEST_F(LevelTest, ASectionArmsItsGunsWithTheirFirstShotOneToFourWholeSecondsAway) {
+    Level& level = MakeLevel({{}, {}});
+    Section& section = *level.sections[0];
+    GameObject& guns = scene.CreateObject("Guns");
+    for (int i = 0; i < 40; ++i) section.rocketGuns.push_back(&guns.AddComponent<RocketGun>());
+    section.rocketGuns.push_back(nullptr);  // a gun destroyed with its enemy is passed by
+    Random::InitState(3);
+    section.ActiveRocketGun();
+    std::vector<int> seen(6, 0);
+    for (const auto& gun : section.rocketGuns) {
+        if (!gun) continue;
+        EXPECT_TRUE(gun->IsActive());
+        const float wait = gun->currentTimeReolad;
+        ASSERT_EQ(wait, static_cast<float>(static_cast<int>(wait)));
+        ASSERT_GE(wait, 1.0f);
+        ASSERT_LE(wait, 4.0f);
+        ++seen[static_cast<size_t>(wait)];
+    }
+    for (int s = 1; s <= 4; ++s) EXPECT_GT(seen[static_cast<size_t>(s)], 0) << s;
 }
 
 }  // namespace
