@@ -14,7 +14,10 @@
 
 namespace lf {
 
-Collider::Collider() = default;
+Collider::Collider() {
+    static uint64_t made = 0;
+    creationOrder_ = ++made;
+}
 
 Collider::~Collider() {
     if (world_) world_->Remove(*this);

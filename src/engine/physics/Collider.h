@@ -33,6 +33,9 @@ public:
     Vec3 WorldCenter() const;
     // The point of the collider nearest to `worldPoint`; the point itself when inside.
     Vec3 ClosestPoint(const Vec3& worldPoint) const;
+    // Rises with every collider made in the process: the tie-break that keeps
+    // query results in one order whatever Bullet's broadphase does.
+    uint64_t creationOrder() const { return creationOrder_; }
 
     void VisitFields(FieldVisitor& v) override;
     void OnEnable() override;
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<btCollisionObject> object_;  // its own object: static, or a trigger on a body
     CollisionOwner owner_;
     uint64_t syncedVersion_ = 0;
+    uint64_t creationOrder_ = 0;
 };
 
 }  // namespace lf

@@ -32,7 +32,8 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         uint32_t layerMask = kDefaultRaycastLayers,
                         TypeTriggerQuery triggers = TypeTriggerQuery::UseGlobal);
-    // Every collider touching or inside the sphere whose layer is in `layerMask`.
+    // Every collider touching or inside the sphere whose layer is in `layerMask`,
+    // each once, nearest centre first (equal distances: the earlier made first).
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
                                                 TypeTriggerQuery triggers = TypeTriggerQuery::UseGlobal);
 

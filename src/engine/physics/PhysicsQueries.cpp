@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -105,7 +107,16 @@ std::vector<Collider*> PhysicsQueries::OverlapSphere(btCollisionWorld& world, co
     query.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt::ToBt(center)));
     OverlapCallback callback(query, layerMask, hitTriggers);
     world.contactTest(&query, callback);
-    return callback.found;
+    std::vector<Collider*> found = std::move(callback.found);
+    std::vector<std::pair<float, Collider*>> keyed;
+    keyed.reserve(found.size());
+    for (Collider* c : found) keyed.emplace_back(glm::distance(center, c->WorldCenter()), c);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return a.second->creationOrder() < b.second->creationOrder();
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) found[i] = keyed[i].second;
+    return found;
 }
 
 }  // namespace lf

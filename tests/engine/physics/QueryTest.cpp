@@ -131,6 +131,21 @@ TEST_F(QueryTest, OverlapSphereFindsWhatTouchesItInTheMask) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 20}, 2).empty());
 }
 
+TEST_F(QueryTest, OverlapSphereListsNearestCentresFirstAndTiesInTheOrderMade) {
+    // Made out of distance order, with two at equal distances, and one moved
+    // after a step so that Bullet's broadphase tree changes under it.
+    Box("Far", {0, 0, 2.5f}, 0, true);
+    Box("TieB", {0, 1.5f, 0}, 0, true);
+    Box("Near", {0.5f, 0, 0}, 0, true);
+    Box("TieA", {-1.5f, 0, 0}, 0, true);
+    GameObject& mover = Box("Moved", {9, 9, 9}, 0, true);
+    Steps(1);
+    mover.transform().SetPosition({0, 0, -1});
+    std::vector<std::string> ordered;
+    for (Collider* c : Physics::OverlapSphere({0, 0, 0}, 3)) ordered.push_back(c->gameObject().name);
+    EXPECT_EQ(ordered, (std::vector<std::string>{"Near", "Moved", "TieB", "TieA", "Far"}));
+}
+
 TEST_F(QueryTest, QueriesWithoutAWorldFindNothing) {
     Scene other;
     RaycastHit hit;
