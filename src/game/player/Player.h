@@ -13,19 +13,22 @@
 namespace lf {
 
 class Aim;
+class Animator;
+class Camera;
 class Weapon;
 
 // The player character: carried along the stage points between sections,
-// and turning its camera toward what it should look at every physics step.
-// Touch input, strikes and target selection arrive with their own parts;
-// until then the view settles on the walking direction.
+// and turning its camera, every physics step, toward the enemies its aim
+// zone holds (or along the walking direction when there are none).
 class Player : public Component {
 public:
     LF_COMPONENT(Player)
 
     Ref<GameObject> playerGo;
-    Ref<Transform> playerT;        // moved by the walk
-    Ref<Transform> playerCameraT;  // turned by the view turn
+    Ref<Transform> playerT;  // moved by the walk
+    Ref<Animator> playerAnim;
+    Ref<Camera> playerCamera;
+    Ref<Transform> playerCameraT;  // turned by the view turn; target distances are measured from it
     bool isLive = false;
     float speedMove = 0;  // world units per second
     float speedRotate = 0;
@@ -43,6 +46,20 @@ public:
     Vec3 moveDirection{0, 0, 1};
     Vec3 targetDirection{0, 0, 1};
     float angle = 0;
+    // Target selection: the candidates and figures of the last selection.
+    // nearest, prevNearest and targetDistanceKof carry over to the next.
+    std::vector<Ref<Transform>> targets;
+    Vec3 average{0, 0, 0};
+    Ref<Transform> nearest;
+    Ref<Transform> prevNearest;
+    Vec3 result{0, 0, 0};
+    float targetDistanceKof = 0;  // hysteresis margin of the nearest-candidate switch
+    float minDistance = 0;
+    float currentDistance = 0;
+    float averageDistance = 0;
+    float nearestDistance = 0;
+    int countLiveEnemy = 0;
+    int countIsDelay = 0;
     Ref<Weapon> gameWeapon;
     Ref<Transform> weaponParent;
     EventHook<> onEndMove;
@@ -52,8 +69,10 @@ public:
     void StartRotate();
     // Equips a copy of `weapon` under weaponParent in place of the one held.
     void SetWeapon(Weapon& weapon);
-    // The direction, from the camera, to look along.
-    Vec3 GetTarget() const;
+    // The direction, from the camera, to look along (not normalised): between
+    // the mean of the candidates and the nearest one, the nearer it is the
+    // more; the walking direction while walking or without a candidate.
+    Vec3 GetTarget();
     // Name of the weapon held; empty without one.
     std::string WeaponName() const;
 
@@ -65,6 +84,11 @@ private:
     Routine Rotate();
     void SetUpLeg(size_t i);
     void StepLeg(size_t i);
+    void CountLiveEnemies();
+    void CollectTargets();
+    bool isCandidate(const Transform* t) const;
+    void ChooseNearest();
+    Vec3 CameraPosition() const;
     Transform& BodyT() const { return playerT ? *playerT : transform(); }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
@@ -51,6 +52,8 @@ namespace lf::test {
 void FlowSceneFixture::SetUp() {
     RegisterGameTypes();
     Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
+    // Templates name layers, so the layer table comes before any content.
+    PhysicsSettings::LoadFromContent();
     AppInfo::SetPersistentDataPath(dir.path());
     AppInfo::SetVersion("1.5");
     Log::SetQuiet(true);

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/TreeBuilder.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
@@ -42,6 +43,8 @@ protected:
     void SetUp() override {
         RegisterGameTypes();
         Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
+        // Templates name layers, so the layer table comes before any content.
+        PhysicsSettings::LoadFromContent();
         // The windowed game makes its sounds; here any clip of the name will do.
         for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
