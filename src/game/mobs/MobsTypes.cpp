@@ -2,7 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/mobs/AimMarker.h"
+#include "game/mobs/Balloon.h"
+#include "game/mobs/Blade.h"
+#include "game/mobs/Bone.h"
+#include "game/mobs/DOManager.h"
 #include "game/mobs/Enemy.h"
+#include "game/mobs/Face.h"
 #include "game/mobs/MobParameter.h"
 
 namespace lf {
@@ -10,6 +15,11 @@ namespace lf {
 void RegisterMobsTypes() {
     TypeRegistry::Add<MobParameter>();
     TypeRegistry::Add<AimMarker>();
+    TypeRegistry::Add<Bone>();
+    TypeRegistry::Add<Blade>();
+    TypeRegistry::Add<DOManager>();
+    TypeRegistry::Add<Balloon>();
+    TypeRegistry::Add<Face>();
     TypeRegistry::Add<Enemy>();
 }
 
