@@ -12,7 +12,11 @@ class EnemyGroup {
 public:
     std::vector<Asset<Template>> enemys;
 
-    void VisitFields(FieldVisitor& v) { v("enemys", enemys); }
+    void VisitFields(FieldVisitor& v) {
+        v("enemys", enemys);
+        // A level that picks this kind would have nothing to place.
+        if (enemys.empty()) v.Reject("enemys", "an enemy group holds at least one enemy template");
+    }
 };
 
 }  // namespace lf

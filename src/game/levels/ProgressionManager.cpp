@@ -149,6 +149,7 @@ void ProgressionManager::VisitFields(FieldVisitor& v) {
     v("currencyUnits", currencyUnits);
     v("lockWeapons", lockWeapons);
     v("worlds", worlds);
+    if (worlds.empty()) v.Reject("worlds", "at least one world is needed to choose a level from");
     v("exclusiveWorld", exclusiveWorld);
     v("levelRound", levelRound);
     v("currentWorld", currentWorld);

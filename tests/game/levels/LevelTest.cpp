@@ -33,9 +33,12 @@ TEST_F(LevelTest, EnemiesAreNamedInOrderOverTheLevelAndTheFinishGetsNone) {
 }
 
 TEST_F(LevelTest, LevelOneFillsItsFirstTwoSectionsFromTheLastGroupWhateverTheSpawnAllows) {
-    Level& level = MakeLevel({{{K::Armor}}, {{K::Gun}}, {{K::Base}, {K::Armor}}, {}});
+    // Kind 0 unlocks at level 1, so section 2, the last fight, shows only it;
+    // there a spawn without a candidate stays empty, whatever it allows.
+    Level& level = MakeLevel({{{K::Armor}, {}}, {{K::Gun}}, {{K::Base}, {K::Armor}, {}}, {{K::Base}}});
     level.Active();
-    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"Tutorial0", "Tutorial1", "Base2", "-"}));
+    EXPECT_EQ(EnemyNames(level),
+              (std::vector<std::string>{"Tutorial0", "Tutorial1", "Tutorial2", "Base3", "-", "-", "-"}));
 }
 
 TEST_F(LevelTest, OnTheLevelThatUnlocksAKindTheLastFightOnlyShowsTheNewKind) {
@@ -48,25 +51,71 @@ TEST_F(LevelTest, OnTheLevelThatUnlocksAKindTheLastFightOnlyShowsTheNewKind) {
 
 TEST_F(LevelTest, ASpawnAllowingOnlyLockedKindsStaysEmpty) {
     SetLevelNumber(2);
-    Level& level = MakeLevel({{{K::Armor}, {K::Gun, K::Boss}}, {}});
+    Level& level = MakeLevel({{{K::Armor}, {K::Gun, K::Boss}, {}}, {}});
     level.Active();
-    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"-", "-"}));
+    EXPECT_EQ(EnemyNames(level), (std::vector<std::string>{"-", "-", "-"}));
     EXPECT_TRUE(level.isAllEnemyDeadStage());
 }
 
-TEST_F(LevelTest, ABalloonPlaceIsFilledWithoutADrawOnTheLevelThatUnlocksBalloons) {
-    progression->enemyProgressions.push_back({4, K::Balloon});
-    const EnemyGroup tutorial = progression->enemiesGroup.back();
-    progression->enemiesGroup.resize(2);
-    progression->enemiesGroup.resize(4);  // no shields, no guns
-    progression->enemiesGroup.push_back({{MadeTemplate("test/balloon.json", "Balloon", "Enemy")}});
-    progression->enemiesGroup.push_back(tutorial);
-    SetLevelNumber(4);
-    for (int round = 0; round < 20; ++round) {
-        Level& level = MakeLevel({{{K::Balloon}}, {}});
+TEST_F(LevelTest, TheLastGroupIsNeverACandidateAndAKindListedTwiceWeighsDouble) {
+    SetLevelNumber(5);
+    progression->enemyProgressions.push_back({1, K::Shield});  // group 2, the last one
+    int armor = 0;
+    Random::InitState(11);
+    for (int round = 0; round < 300; ++round) {
+        Level& level = MakeLevel({{{K::Shield}, {K::Base, K::Armor, K::Armor}}, {}});
         level.Active();
-        EXPECT_EQ(EnemyNames(level)[0], "Balloon0") << round;
+        const std::vector<std::string> names = EnemyNames(level);
+        ASSERT_EQ(names[0], "-");
+        armor += names[1] == "Armor0";
+        level.Destroy();
     }
+    EXPECT_NEAR(armor / 300.0, 2.0 / 3.0, 0.07);
+}
+
+class BalloonLevelTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        progression->enemyProgressions.push_back({4, K::Balloon});
+        const EnemyGroup tutorial = progression->enemiesGroup.back();
+        progression->enemiesGroup.resize(4);  // no shields, no guns
+        progression->enemiesGroup.push_back({{MadeTemplate("test/balloon.json", "Balloon", "Enemy")}});
+        progression->enemiesGroup.push_back(tutorial);
+    }
+    // How many of `places` balloon-only places in the one fight before the finish get an enemy.
+    int Filled(int places) {
+        std::vector<std::vector<std::vector<TypeEnemy>>> sections(2);
+        sections[0].assign(static_cast<size_t>(places), {K::Balloon});
+        Level& level = MakeLevel(sections);
+        level.Active();
+        int filled = 0;
+        for (const std::string& n : EnemyNames(level)) filled += n != "-";
+        level.Destroy();
+        return filled;
+    }
+};
+
+TEST_F(BalloonLevelTest, ABalloonPlaceIsFilledFourTimesInTenOnceBalloonsAreOld) {
+    SetLevelNumber(7);
+    Random::InitState(5);
+    EXPECT_NEAR(Filled(2000), 800, 80);
+}
+
+TEST_F(BalloonLevelTest, ABalloonPlaceIsFilledWithoutADrawOnTheLevelThatUnlocksBalloons) {
+    // On level 4 balloons are new: the last fight shows only them, and every place gets one.
+    SetLevelNumber(4);
+    Random::InitState(5);
+    EXPECT_EQ(Filled(40), 40);
+}
+
+TEST_F(BalloonLevelTest, ABalloonPlaceStaysEmptyWhileBalloonsAreLockedButLevelOneStillDraws) {
+    SetLevelNumber(3);
+    Random::InitState(5);
+    EXPECT_EQ(Filled(40), 0);
+    // Level 1 fills its first two sections from the last group, after the draw.
+    SetLevelNumber(1);
+    EXPECT_NEAR(Filled(2000), 800, 80);
 }
 
 TEST_F(LevelTest, TheSectionIsClearedOnceNoEnemyInItHasLifeLeft) {

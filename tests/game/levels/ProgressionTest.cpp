@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LevelsFixture.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Random.h"
+#include "engine/core/TreeBuilder.h"
+#include "game/collection/CurrencyUnit.h"
 #include "game/levels/World.h"
 #include "game/weapons/Weapon.h"
 
@@ -42,7 +46,8 @@ TEST_F(ProgressionTest, LevelsRunThroughWorldsOfTenInACycle) {
         int level;
         const char* tpl;
     };
-    for (const Case c : {Case{1, "w0t0"}, Case{10, "w0t9"}, Case{11, "w1t0"}, Case{25, "w2t4"}, Case{31, "w0t0"}}) {
+    for (const Case c :
+         {Case{1, "w0t0"}, Case{10, "w0t9"}, Case{11, "w1t0"}, Case{25, "w2t4"}, Case{31, "w0t0"}}) {
         EXPECT_EQ(LevelFor(c.level), c.tpl) << c.level;
     }
     EXPECT_EQ(progression->levelRound, 30);
@@ -86,29 +91,96 @@ TEST_F(ProgressionTest, AKindUnlocksAtItsLevelAndTheFirstEntryForAKindDecides) {
 
 TEST_F(ProgressionTest, AWhipEventBelongsToALevelOnlyWhileMoreThanOneWeaponIsLocked) {
     progression->progressEvents = {Event("Whip", {3}), Event("Money", {3, 3})};
-    // Refreshing asks the weapon collection, which holds no locked weapon yet.
+    GameObject& weapons = scene.CreateObject("Weapons");
+    struct Case {
+        int locked;
+        std::vector<std::string> names;
+    };
+    for (const Case& c :
+         {Case{0, {"Money", "Money"}}, Case{1, {"Money", "Money"}}, Case{2, {"Whip", "Money", "Money"}}}) {
+        progression->lockWeapons.clear();
+        for (int i = 0; i < c.locked; ++i)
+            progression->lockWeapons.push_back(&weapons.AddComponent<Weapon>());
+        EXPECT_EQ(progression->GetNameProgressEvent(3), c.names) << c.locked;
+    }
+    EXPECT_TRUE(progression->GetNameProgressEvent(4).empty());
+    // Finding refreshes the locked list from the weapon collection, which holds none yet.
     const ProgressEvent* found = progression->FindProgressEvent(3);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->name, "Money");
+    EXPECT_TRUE(progression->lockWeapons.empty());
     EXPECT_EQ(progression->FindProgressEvents(3).size(), 2u);
-    GameObject& weapons = scene.CreateObject("Weapons");
-    progression->lockWeapons = {&weapons.AddComponent<Weapon>(), &weapons.AddComponent<Weapon>()};
-    EXPECT_EQ(progression->GetNameProgressEvent(3), (std::vector<std::string>{"Whip", "Money", "Money"}));
     EXPECT_EQ(progression->FindProgressEvent(4), nullptr);
 }
 
-TEST_F(ProgressionTest, ARewardOfAnUnknownNameIsNone) {
-    EXPECT_EQ(progression->GetCurrencyUnit("Money"), nullptr);
+TEST_F(ProgressionTest, TheFirstEventOfALevelIsTheFirstInOrderOfPrecedence) {
+    progression->progressEvents = {Event("Boss", {10, 20}), Event("Chest", {5, 10}), Event("Money", {10})};
+    EXPECT_EQ(progression->FindProgressEvent(10)->name, "Boss");
+    EXPECT_EQ(progression->FindProgressEvent(5)->name, "Chest");
+    EXPECT_EQ(progression->GetNameProgressEvent(10), (std::vector<std::string>{"Boss", "Chest", "Money"}));
+}
+
+TEST_F(ProgressionTest, ARewardIsDrawnAmongTheTemplatesOfItsName) {
+    GameObject& g = scene.CreateObject("Rewards");
+    for (const char* unitName : {"Money", "Chest", "Money"}) {
+        CurrencyUnit& unit = g.AddComponent<CurrencyUnit>();
+        unit.name = unitName;
+        progression->currencyUnits.push_back(&unit);
+    }
+    progression->currencyUnits.push_back(nullptr);  // a template lost from the list is passed by
+    std::vector<int> seen(3, 0);
+    Random::InitState(2);
+    for (int i = 0; i < 200; ++i) {
+        const CurrencyUnit* unit = progression->GetCurrencyUnit("Money");
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(unit->name, "Money");
+        ++seen[unit == progression->currencyUnits[0].get() ? 0 : 2];
+    }
+    EXPECT_GT(seen[0], 60);
+    EXPECT_GT(seen[2], 60);
+    EXPECT_EQ(progression->GetCurrencyUnit("Chest"), progression->currencyUnits[1].get());
+    EXPECT_EQ(progression->GetCurrencyUnit("Gem"), nullptr);
 }
 
 TEST_F(ProgressionTest, TutorialDoneMovesTheFirstLevelOutOfTheFirstWorld) {
-    MakeWorlds(1);
+    MakeWorlds(3);
     progression->addLevel = MadeTemplate("test/add.json", "add", "Level");
     progression->TutorialDone();
     std::vector<std::string> names;
-    for (const auto& tpl : progression->worlds[0]->levels) names.push_back(tpl->root()["name"].get<std::string>());
-    EXPECT_EQ(names, (std::vector<std::string>{"w0t1", "w0t2", "w0t3", "w0t4", "w0t5", "w0t6", "w0t7", "w0t8", "add",
-                                               "w0t9"}));
+    for (const auto& tpl : progression->worlds[0]->levels)
+        names.push_back(tpl->root()["name"].get<std::string>());
+    EXPECT_EQ(names, (std::vector<std::string>{"w0t1", "w0t2", "w0t3", "w0t4", "w0t5", "w0t6", "w0t7", "w0t8",
+                                               "add", "w0t9"}));
+    // When world 0 comes round again it plays the rearranged list.
+    struct Case {
+        int level;
+        const char* tpl;
+    };
+    for (const Case c : {Case{31, "w0t1"}, Case{39, "add"}, Case{40, "w0t9"}, Case{41, "w1t0"}}) {
+        EXPECT_EQ(LevelFor(c.level), c.tpl) << c.level;
+    }
+}
+
+TEST_F(ProgressionTest, ContentWithoutAWorldOrWithAnEmptyEnemyGroupIsRefusedNamingTheField) {
+    struct Case {
+        const char* fields;
+        const char* message;
+    };
+    for (const Case c :
+         {Case{R"("enemiesGroup": [{"enemys": []}], "worlds": ["#root:World"])", "/enemiesGroup/0/enemys"},
+          Case{R"("enemiesGroup": [], "worlds": [])", "/worlds"}}) {
+        const std::string text = std::string(R"({"name": "P", "components": [{"type": "World"}, )") +
+                                 R"({"type": "ProgressionManager", )" + c.fields + "}]}";
+        Scene other;
+        TreeBuilder builder(other, "progression.json");
+        try {
+            builder.Build(nlohmann::ordered_json::parse(text), nullptr);
+            ADD_FAILURE() << "accepted " << c.fields;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("progression.json"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
