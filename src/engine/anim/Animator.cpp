@@ -76,8 +76,9 @@ void Animator::BindTracks() {
     const std::string owner = gameObject().Path();
     for (size_t layer = 0; layer < bound_->layers.size(); ++layer) {
         for (const AnimatorState& state : bound_->layers[layer].states) {
-            if (state.clip) pose_.AddClip(*state.clip, layer, transform(), owner);
-            for (const BlendChild& c : state.blendChildren) pose_.AddClip(*c.clip, layer, transform(), owner);
+            std::vector<const AnimationClip*> clips;
+            StateMotion::Clips(state, clips);
+            for (const AnimationClip* clip : clips) pose_.AddClip(*clip, layer, transform(), owner);
         }
     }
     for (IkChain* chain : {&leftHandIk, &rightHandIk}) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,26 +40,38 @@ struct AnimatorTransition {
     bool canTransitionToSelf = false;
 };
 
-// A clip blended from several by one or two float parameters. Children play
-// at one shared normalised time.
+struct BlendTree;
+
+// One child of a blend tree: a clip, or a whole tree of its own (a reach
+// blended by length inside a pose blended by direction). Children play at
+// one shared normalised time.
 struct BlendChild {
-    Asset<AnimationClip> clip;
+    Asset<AnimationClip> clip;               // none when the child is a tree
+    std::shared_ptr<const BlendTree> tree;   // none when the child is a clip
     float threshold = 0;  // one-parameter trees
     Vec2 position{0, 0};  // two-parameter trees
     float timeScale = 1;
 };
 
+// Children blended by one float parameter (by threshold), or by two (by
+// position).
+struct BlendTree {
+    int parameter = -1;
+    int parameterY = -1;  // set for a two-parameter tree
+    std::vector<BlendChild> children;
+
+    bool is2d() const { return parameterY >= 0; }
+};
+
 struct AnimatorState {
     std::string name;
     Asset<AnimationClip> clip;  // none for an empty state or a blend tree
-    std::vector<BlendChild> blendChildren;
-    int blendParameter = -1;
-    int blendParameterY = -1;  // set for a two-parameter tree
+    BlendTree blendTree;
     float speed = 1;
     int speedParameter = -1;  // a float parameter multiplying the speed
     std::vector<AnimatorTransition> transitions;
 
-    bool isBlendTree() const { return !blendChildren.empty(); }
+    bool isBlendTree() const { return !blendTree.children.empty(); }
 };
 
 struct AnimatorLayer {

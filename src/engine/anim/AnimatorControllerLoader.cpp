@@ -119,7 +119,7 @@ private:
             checks_.Fail(p, "a state plays either a clip or a blend tree");
         }
         if (checks_.Find(j, "clip")) state.clip = LoadClip(checks_.String(j, p, "clip"), p + "/clip");
-        if (const Json* tree = checks_.Find(j, "blendTree")) ReadBlendTree(*tree, p + "/blendTree", state);
+        if (const Json* tree = checks_.Find(j, "blendTree")) state.blendTree = ReadBlendTree(*tree, p + "/blendTree", 1);
         state.speed = checks_.Number(j, p, "speed", 1);
         if (checks_.Find(j, "speedParameter")) {
             state.speedParameter = Parameter(checks_.String(j, p, "speedParameter"), p + "/speedParameter",
@@ -128,33 +128,46 @@ private:
         return state;
     }
 
-    void ReadBlendTree(const Json& j, const std::string& p, AnimatorState& state) {
+    // Trees nest (a child may be a tree of its own); this deep is already
+    // far past what any pose needs and keeps a runaway file from recursing on.
+    static constexpr int kMaxTreeDepth = 8;
+
+    BlendTree ReadBlendTree(const Json& j, const std::string& p, int depth) {
         checks_.RequireObject(j, p);
         checks_.OnlyKeys(j, p, {"parameter", "parameterY", "children"});
-        state.blendParameter = Parameter(checks_.String(j, p, "parameter"), p + "/parameter", TypeParameter::Float);
-        const bool is2d = checks_.Find(j, "parameterY") != nullptr;
-        if (is2d) {
-            state.blendParameterY = Parameter(checks_.String(j, p, "parameterY"), p + "/parameterY", TypeParameter::Float);
+        if (depth > kMaxTreeDepth) checks_.Fail(p, "blend trees nest at most 8 deep");
+        BlendTree tree;
+        tree.parameter = Parameter(checks_.String(j, p, "parameter"), p + "/parameter", TypeParameter::Float);
+        if (checks_.Find(j, "parameterY")) {
+            tree.parameterY = Parameter(checks_.String(j, p, "parameterY"), p + "/parameterY", TypeParameter::Float);
         }
         const Json* children = checks_.Find(j, "children");
         if (!children) checks_.Fail(p + "/children", "missing; a blend tree has at least one child");
         checks_.RequireArray(*children, p + "/children");
         if (children->empty()) checks_.Fail(p + "/children", "a blend tree has at least one child");
         for (size_t i = 0; i < children->size(); ++i) {
-            state.blendChildren.push_back(ReadBlendChild((*children)[i], JsonChecks::Child(p + "/children", i), is2d));
+            tree.children.push_back(
+                ReadBlendChild((*children)[i], JsonChecks::Child(p + "/children", i), tree.is2d(), depth));
         }
-        for (size_t i = 1; i < state.blendChildren.size() && !is2d; ++i) {
-            if (state.blendChildren[i].threshold <= state.blendChildren[i - 1].threshold) {
+        for (size_t i = 1; i < tree.children.size() && !tree.is2d(); ++i) {
+            if (tree.children[i].threshold <= tree.children[i - 1].threshold) {
                 checks_.Fail(JsonChecks::Child(p + "/children", i) + "/threshold", "thresholds must increase");
             }
         }
+        return tree;
     }
 
-    BlendChild ReadBlendChild(const Json& j, const std::string& p, bool is2d) {
+    BlendChild ReadBlendChild(const Json& j, const std::string& p, bool is2d, int depth) {
         checks_.RequireObject(j, p);
-        checks_.OnlyKeys(j, p, {"clip", "threshold", "position", "timeScale"});
+        checks_.OnlyKeys(j, p, {"clip", "blendTree", "threshold", "position", "timeScale"});
         BlendChild child;
-        child.clip = LoadClip(checks_.String(j, p, "clip"), p + "/clip");
+        const Json* nested = checks_.Find(j, "blendTree");
+        if (nested && checks_.Find(j, "clip")) checks_.Fail(p, "a child plays either a clip or a blend tree");
+        if (nested) {
+            child.tree = std::make_shared<const BlendTree>(ReadBlendTree(*nested, p + "/blendTree", depth + 1));
+        } else {
+            child.clip = LoadClip(checks_.String(j, p, "clip"), p + "/clip");
+        }
         child.timeScale = checks_.Number(j, p, "timeScale", 1);
         if (child.timeScale <= 0) checks_.Fail(p + "/timeScale", "a child's time scale is above 0");
         if (!is2d) {

@@ -7,8 +7,9 @@ namespace lf {
 
 class AnimatorParameters;
 
-// What a state plays at this moment: its clip, or its blend tree's children
-// weighted by the tree's parameters. Weights sum to 1; an empty state has none.
+// What a state plays at this moment: its clip, or its blend tree's clips
+// weighted by the tree's parameters (a nested tree's weights multiply its
+// own weight in the tree above). Weights sum to 1; an empty state has none.
 class StateMotion {
 public:
     struct WeightedClip {
@@ -24,10 +25,19 @@ public:
     static bool IsLooping(const std::vector<WeightedClip>& motion);
     // The clip whose events the state fires: the heaviest one.
     static const AnimationClip* EventClip(const std::vector<WeightedClip>& motion);
+    // Every clip the state may play, nested trees included.
+    static void Clips(const AnimatorState& state, std::vector<const AnimationClip*>& out);
 
 private:
-    static void Weigh1d(const AnimatorState& state, float value, std::vector<WeightedClip>& out);
-    static void Weigh2d(const AnimatorState& state, Vec2 value, std::vector<WeightedClip>& out);
+    struct ChildWeight {
+        size_t child;
+        float weight;
+    };
+    static void WeighTree(const BlendTree& tree, const AnimatorParameters& parameters, float weight, float timeScale,
+                          std::vector<WeightedClip>& out);
+    static void Weigh1d(const BlendTree& tree, float value, std::vector<ChildWeight>& out);
+    static void Weigh2d(const BlendTree& tree, Vec2 value, std::vector<ChildWeight>& out);
+    static void TreeClips(const BlendTree& tree, std::vector<const AnimationClip*>& out);
 };
 
 }  // namespace lf

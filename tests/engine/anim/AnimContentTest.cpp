@@ -72,6 +72,14 @@ TEST_F(AnimFixture, BadControllersAreRefusedNamingTheField) {
             "blendTree": {"parameter": "b", "children": [{"clip": "test/clip.json", "threshold": 0}]}}]}]})",
          "/layers/0/states/0/blendTree/parameter"},
         {R"({"layers": [{"weight": 2, "states": [{"name": "A"}]}]})", "/layers/0/weight"},
+        {R"({"parameters": [{"name": "f", "type": "float"}], "layers": [{"states": [{"name": "A",
+            "blendTree": {"parameter": "f", "children": [{"clip": "test/clip.json", "threshold": 0,
+              "blendTree": {"parameter": "f", "children": [{"clip": "test/clip.json", "threshold": 0}]}}]}}]}]})",
+         "/layers/0/states/0/blendTree/children/0"},
+        {R"({"parameters": [{"name": "f", "type": "float"}], "layers": [{"states": [{"name": "A",
+            "blendTree": {"parameter": "f", "children": [{"threshold": 0,
+              "blendTree": {"parameter": "g", "children": [{"clip": "test/clip.json", "threshold": 0}]}}]}}]}]})",
+         "/layers/0/states/0/blendTree/children/0/blendTree/parameter"},
     };
     for (const BadContent& bad : cases) {
         ExpectRefused(bad, [](const nlohmann::ordered_json& j) { AnimatorControllerLoader::FromJson(j, "test/bad.json"); });

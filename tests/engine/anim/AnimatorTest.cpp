@@ -214,5 +214,52 @@ TEST_F(AnimFixture, BlendTreeWeighsItsChildrenByTheParameter) {
     EXPECT_NEAR(probe->amount, 8, 1e-4f);
 }
 
+// A pose picked by direction whose children each stretch by length: the
+// outer tree's weights multiply the inner ones.
+TEST_F(AnimFixture, TwoParameterTreeNestsOneParameterTrees) {
+    for (int value : {0, 8, 10, 20}) {
+        const std::string clip = R"({"length": 1, "loop": true, "tracks": [{"property": "AnimProbe.amount", "keys": [[0, )" +
+                                 std::to_string(value) + "]]}]}";
+        AddClip("test/c" + std::to_string(value) + ".json", clip.c_str());
+    }
+    Animator& a = MakeAnimator(R"({"parameters": [{"name": "X", "type": "float"}, {"name": "Y", "type": "float"},
+        {"name": "Length", "type": "float"}],
+        "layers": [{"states": [{"name": "Hold", "blendTree": {"parameter": "X", "parameterY": "Y", "children": [
+          {"position": [0, 0], "blendTree": {"parameter": "Length",
+            "children": [{"clip": "test/c0.json", "threshold": 0}, {"clip": "test/c8.json", "threshold": 1}]}},
+          {"position": [1, 0], "blendTree": {"parameter": "Length",
+            "children": [{"clip": "test/c10.json", "threshold": 0}, {"clip": "test/c20.json", "threshold": 1}]}}
+        ]}}]}]})");
+    struct Case {
+        float x, length, amount;
+    };
+    const Case cases[] = {
+        {0, 0.5f, 4},                   // the centre child alone, halfway along its length
+        {1, 0.25f, 12.5f},              // the side child alone
+        {0.5f, 0.5f, 0.5f * 4 + 0.5f * 15},  // halfway: each child half, each halfway along
+        {0, 3, 8},                      // a length past the last threshold holds the longest clip
+    };
+    for (const Case& c : cases) {
+        a.SetFloat("X", c.x);
+        a.SetFloat("Length", c.length);
+        a.Evaluate(0.01f);
+        EXPECT_NEAR(probe->amount, c.amount, 1e-4f) << "x " << c.x << " length " << c.length;
+    }
+}
+
+TEST_F(AnimFixture, NestedTreeFiresTheEventsOfItsHeaviestClip) {
+    AddClip("test/near.json", R"({"length": 1, "events": [{"time": 0.5, "function": "Hit"}]})");
+    AddClip("test/far.json", R"({"length": 1, "events": [{"time": 0.5, "function": "Count", "arg": 2}]})");
+    Animator& a = MakeAnimator(R"({"parameters": [{"name": "X", "type": "float"}, {"name": "Y", "type": "float"},
+        {"name": "Length", "type": "float"}],
+        "layers": [{"states": [{"name": "Hold", "blendTree": {"parameter": "X", "parameterY": "Y", "children": [
+          {"position": [0, 0], "blendTree": {"parameter": "Length",
+            "children": [{"clip": "test/near.json", "threshold": 0}, {"clip": "test/far.json", "threshold": 1}]}}
+        ]}}]}]})");
+    a.SetFloat("Length", 0.8f);
+    a.Evaluate(0.6f);
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"Count 2"}));
+}
+
 }  // namespace
 }  // namespace lf::test
