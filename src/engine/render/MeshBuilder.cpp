@@ -202,6 +202,10 @@ std::shared_ptr<Mesh> MeshBuilder::Quad(float sizeX, float sizeY) {
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int sides) {
+    return Tube(path, radius, sides, radius);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int sides, float tipRadius) {
     sides = ClampSegments(sides);
     auto m = std::make_shared<Mesh>();
     const size_t n = path.size();
@@ -217,7 +221,8 @@ std::shared_ptr<Mesh> MeshBuilder::Tube(const std::vector<Vec3>& path, float rad
         normal = k == 0 ? Perpendicular(t) : normal - t * glm::dot(normal, t);
         normal = glm::length(normal) > 1e-5f ? glm::normalize(normal) : Perpendicular(t);
         const float v = static_cast<float>(k) / static_cast<float>(n - 1);
-        AddRing(*m, {path[k], normal, glm::cross(t, normal), radius, v, static_cast<int>(k)}, sides);
+        const float r = radius + (tipRadius - radius) * v;
+        AddRing(*m, {path[k], normal, glm::cross(t, normal), r, v, static_cast<int>(k)}, sides);
     }
     JoinRows(*m, 0, static_cast<int>(n), sides);
     Finish(*m, "tube");

@@ -27,6 +27,9 @@ public:
     // An open tube through `path`, one ring per point; ring k follows bone k
     // alone (weight 1), so a chain of bones at the path's points bends it.
     static std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int sides = 8);
+    // The same tube narrowing linearly from `radius` at the first point to
+    // `tipRadius` at the last (a lash that thins to its tip).
+    static std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int sides, float tipRadius);
 
 private:
     struct Ring {

@@ -11,7 +11,9 @@ void SkinnedMeshRenderer::VisitFields(FieldVisitor& v) {
     v("rootBone", rootBone);
     v("tubeRadius", tubeRadius);
     v("tubeSides", tubeSides);
+    v("tubeTaper", tubeTaper);
     if (tubeRadius < 0) v.Reject("tubeRadius", "must be 0 (no tube) or above");
+    if (tubeTaper < 0) v.Reject("tubeTaper", "must be 0 (a point at the tip) or above");
     if (tubeSides < 3 || tubeSides > MeshBuilder::kMaxSegments) v.Reject("tubeSides", "must be 3..256");
     Renderer::VisitFields(v);
 }
@@ -26,7 +28,7 @@ void SkinnedMeshRenderer::BuildTube() {
     for (auto& b : bones) {
         if (b) path.push_back(transform().InverseTransformPoint(b->position()));
     }
-    auto tube = MeshBuilder::Tube(path, tubeRadius, tubeSides);
+    auto tube = MeshBuilder::Tube(path, tubeRadius, tubeSides, tubeRadius * tubeTaper);
     tube->name = name() + " tube";
     SetMesh(std::move(tube));
 }

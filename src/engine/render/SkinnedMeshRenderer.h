@@ -23,6 +23,7 @@ public:
     Ref<Transform> rootBone;  // where the bounds are measured from; this object when none
     float tubeRadius = 0;
     int tubeSides = 8;
+    float tubeTaper = 1;  // the tube's radius at its last bone, as a share of tubeRadius
 
     const Asset<Mesh>& mesh() const { return mesh_; }
     void SetMesh(Asset<Mesh> mesh) { mesh_ = std::move(mesh); }

@@ -94,6 +94,15 @@ TEST(MeshBuilder, TubeRingsFollowTheirBones) {
     }
 }
 
+TEST(MeshBuilder, TaperedTubeNarrowsToItsTip) {
+    auto tube = MeshBuilder::Tube({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}, 0.1f, 6, 0.02f);
+    const float radii[] = {0.1f, 0.06f, 0.02f};
+    for (size_t v = 0; v < tube->vertexCount(); ++v) {
+        const Vec3 p = tube->vertices[v];
+        EXPECT_NEAR(glm::length(Vec2(p.x, p.y)), radii[v / 7], 1e-5f) << v;
+    }
+}
+
 TEST(ProceduralMesh, PathsNameShapesAndParameters) {
     auto m = ProceduralMesh::Build("proc:box?x=2&y=0.5&z=4");
     EXPECT_NEAR(m->bounds.size().x, 2, 1e-6);
