@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/mobs/AimMarker.h"
+#include "game/mobs/AnimEvent.h"
+#include "game/mobs/AnimationScale.h"
 #include "game/mobs/Balloon.h"
 #include "game/mobs/Blade.h"
 #include "game/mobs/Bone.h"
@@ -21,6 +23,8 @@ void RegisterMobsTypes() {
     TypeRegistry::Add<Balloon>();
     TypeRegistry::Add<Face>();
     TypeRegistry::Add<Enemy>();
+    TypeRegistry::Add<AnimEvent>();
+    TypeRegistry::Add<AnimationScale>();
 }
 
 }  // namespace lf
