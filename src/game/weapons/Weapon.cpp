@@ -1,11 +1,15 @@
 #include "game/weapons/Weapon.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/flow/EnumField.h"
 #include "game/flow/GameLogic.h"
 #include "game/mobs/AimMarker.h"
+#include "game/mobs/MobParameter.h"
 #include "game/persistence/Parameter.h"
+#include "game/player/Player.h"
 
 namespace lf {
 
@@ -15,9 +19,33 @@ void Weapon::SetIsAim(bool isAim) {
     GameLogic::ins->CheckDoneTask(1);
 }
 
-std::string Weapon::Name() const { return parameter ? parameter->name : std::string(); }
+void Weapon::ReleaseTarget() {
+    AimMarker* zone = targetAimMarker.get();
+    MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
+    if (mob && mob->typeMob != TypeMarker::Switch) {
+        if (zone->objectRb) zone->objectRb->SetFreezeRotation(false);
+        mob->SetRagdoll(false);
+        if (zone->whipCircleGo) zone->whipCircleGo->SetActive(false);
+        mob->camTargetT = mob->bodyT;
+        mob->isAim = false;
+        mob->SetDrag(false);
+        Player* player = GameLogic::ins ? GameLogic::ins->player.get() : nullptr;
+        if (player && player->aimMobParameter) {
+            if (player->aimMobParameter->IsShield()) player->aimMobParameter->onMove.Invoke(true);
+            player->aimMobParameter = nullptr;
+        }
+    }
+}
 
-void Weapon::Active() { Log::Info("weapon equipped: {}", gameObject().name); }
+void Weapon::ReleaseForGood() {
+    ReleaseTarget();
+    targetAimMarker = nullptr;
+    isLock = false;
+    _isDrag = false;
+    if (_isAim) SetIsAim(false);
+}
+
+std::string Weapon::Name() const { return parameter ? parameter->name : std::string(); }
 
 void Weapon::VisitFields(FieldVisitor& v) {
     v("parameter", parameter);

@@ -45,7 +45,7 @@
 #include "game/services/Config.h"
 #include "game/services/InterstitialAds.h"
 #include "game/services/RewardedVideoAds.h"
-#include "game/weapons/Weapon.h"
+#include "game/weapons/Whip.h"
 
 namespace lf::test {
 
@@ -135,7 +135,7 @@ void FlowSceneFixture::BuildManagers() {
 
     GameObject& prefab = Make("WeaponPrefab");
     prefab.SetActive(false);
-    weaponPrefab = &prefab.AddComponent<Weapon>();
+    weaponPrefab = &prefab.AddComponent<Whip>();
     auto& parameter = prefab.AddComponent<Parameter>();
     parameter.name = "whip_base";
     weaponPrefab->parameter = &parameter;

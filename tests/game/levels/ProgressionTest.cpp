@@ -6,7 +6,7 @@
 #include "engine/core/TreeBuilder.h"
 #include "game/collection/CurrencyUnit.h"
 #include "game/levels/World.h"
-#include "game/weapons/Weapon.h"
+#include "game/weapons/Whip.h"
 
 namespace lf::test {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(ProgressionTest, AWhipEventBelongsToALevelOnlyWhileMoreThanOneWeaponIsLoc
          {Case{0, {"Money", "Money"}}, Case{1, {"Money", "Money"}}, Case{2, {"Whip", "Money", "Money"}}}) {
         progression->lockWeapons.clear();
         for (int i = 0; i < c.locked; ++i)
-            progression->lockWeapons.push_back(&weapons.AddComponent<Weapon>());
+            progression->lockWeapons.push_back(&weapons.AddComponent<Whip>());
         EXPECT_EQ(progression->GetNameProgressEvent(3), c.names) << c.locked;
     }
     EXPECT_TRUE(progression->GetNameProgressEvent(4).empty());

@@ -20,7 +20,7 @@
 #include "game/mobs/MobParameter.h"
 #include "game/player/Aim.h"
 #include "game/player/Player.h"
-#include "game/weapons/Weapon.h"
+#include "game/weapons/Whip.h"
 
 namespace lf::test {
 namespace {
@@ -208,7 +208,7 @@ TEST_F(TargetSelectionTest, WhileTheWhipHoldsAMobTheViewFollowsItsRingAlone) {
     Transform& ring = scene.CreateObject("Ring").transform();
     ring.SetPosition({-6, 2, 6});
     held.camTargetT = &ring;
-    Weapon& whip = scene.CreateObject("Whip").AddComponent<Weapon>();
+    Weapon& whip = scene.CreateObject("Whip").AddComponent<Whip>();
     whip.targetAimMarker = held.aimMarkers[0];
     player->gameWeapon = &whip;
     ExpectSameDirection(LookDirection(), Toward({-6, 2, 6}));

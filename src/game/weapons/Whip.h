@@ -1,0 +1,92 @@
+#pragma once
+#include "engine/core/Asset.h"
+#include "engine/core/Template.h"
+#include "game/weapons/Weapon.h"
+
+namespace lf {
+
+class Animator;
+
+// The base whip. A strike swings the lash toward a point or a hit zone; the
+// strike animation marks the strike aimed, calls SetTarget at the frame the
+// lash arrives (a single strike hits and ends, a drag grips), holds the
+// pose while a drag lasts, and clears the aim once the lash is back. Every
+// physics step the whip turns and reaches toward its target and pulls a
+// gripped part after the finger; a wide enough drag tears off armour.
+class Whip : public Weapon {
+public:
+    LF_COMPONENT(Whip)
+
+    // The reach measured from the lash's first bone: Length() is 0 this far
+    // from the target and 1 at kReachMin + kReachSpan.
+    static constexpr float kReachMin = 1.403825f;
+    static constexpr float kReachSpan = 8.51118f;
+
+    Ref<Transform> whipT;  // the whip's root; turned and moved every physics step
+    Ref<Animator> whipAnim;
+    Ref<Transform> whipStartDirT;  // its rotation is the rest orientation
+    float rotationSpeed = 0;
+    Quat aimDirection{1, 0, 0, 0};
+    Vec3 velocity{0, 0, 0};  // drag direction fed to the animator
+    float targetVelocity = 0;
+    float targetSpeed = 0;
+    float targetKofMin = 0;
+    float targetKofMax = 0;
+    float whipMoveSpeed = 0;
+    Ref<Transform> forearmT;
+    Ref<Transform> whipPositionT;  // rest position of the root
+    Vec3 nextWhipPosition{0, 0, 0};
+    int damage = 0;
+    Vec3 damageDirection{0, 0, 0};
+    Asset<Template> effectHit0Go;  // an ordinary hit
+    Asset<Template> effectHit1Go;  // a killing hit on a slow-motion zone
+    Ref<Transform> whipBone0T;
+    bool isTarget = false;  // the strike aims at something the ray hit
+    bool isEndAttack = false;
+    Vec3 offsethitPoint{0, 0, 0};
+    bool isSetTarget = false;  // this strike's contact has happened
+    Ref<GameObject> currentEffectHitGo;
+    bool isTakeOffArmor = false;
+    bool isTakeOffDOObject = false;
+    Vec3 offsetTargetPosition{0, 0, 0};
+    Ref<Transform> endWhipT;
+    Ref<Transform> pointT;  // marks the target point
+    bool isLive = false;    // the physics-step routine runs
+
+    float targetKof() const override;
+    float Length() const override;
+    void Active() override;
+    void StartAttack(const Vec3& targetPosition, bool isTarget) override;
+    void StartAttack(AimMarker& targetAimMarker, const Vec3& hitPoint) override;
+    void EndAttack() override;
+    // The moment of contact, called by the strike animation.
+    void SetTarget();
+    void TakeOffArmor();
+    void TakeOffDOObject();
+
+    float angleTarget() const { return angleTarget_; }
+
+    void VisitFields(FieldVisitor& v) override;
+    void VisitOperations(OperationVisitor& v) override;
+
+private:
+    Routine Live();
+    void StepLive(float dt, float s);
+    void Turn(float dt, float s);
+    void Reach(float dt, float s);
+    void Pull(float dt);
+    void CheckTakeOff();
+    void BeginSwing();
+    void Hit();
+    void Grip();
+    void PressSwitch();
+    void SpawnEffect(const Asset<Template>& effect, const AimMarker* zone);
+    void SpawnEffectAt(const Asset<Template>& effect, const Vec3& position);
+    void HoldZone(AimMarker& zone);
+    void SetAnimBool(const char* name, bool value);
+    void SetAnimFloat(const char* name, float value);
+
+    float angleTarget_ = 0;  // degrees between the whip's forward and the gripped part
+};
+
+}  // namespace lf
