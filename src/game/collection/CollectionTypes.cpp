@@ -1,6 +1,7 @@
 #include "game/collection/CollectionTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/collection/Arms.h"
 #include "game/collection/ArmsManager.h"
 #include "game/collection/CurrencyUnit.h"
 #include "game/collection/MissionManager.h"
@@ -14,6 +15,7 @@ namespace lf {
 void RegisterCollectionTypes() {
     TypeRegistry::Add<WeaponManager>();
     TypeRegistry::Add<ArmsManager>();
+    TypeRegistry::Add<Arms>();
     TypeRegistry::Add<MissionManager>();
     TypeRegistry::Add<TrialWhip>();
     TypeRegistry::Add<RateUsManager>();

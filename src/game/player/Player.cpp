@@ -10,7 +10,16 @@
 #include "engine/render/Camera.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/collection/Arms.h"
+#include "game/flow/GameLogic.h"
 #include "game/player/Aim.h"
+#include "game/player/CharacterIkAnim.h"
 #include "game/weapons/Weapon.h"
 
 namespace lf {
@@ -205,6 +214,10 @@ std::string Player::WeaponName() const { return gameWeapon ? gameWeapon->Name() 
 
 void Player::SetWeapon(Weapon& weapon) {
     if (gameWeapon) {
+        // A strike in progress lets its mob go first: nothing may stay held by
+        // a weapon that is about to be destroyed.
+        gameWeapon->ReleaseForGood();
+        isAttack = false;
         GameObject& old = gameWeapon->gameObject();
         old.SetActive(false);
         old.scene().Destroy(old);
@@ -219,8 +232,180 @@ void Player::SetWeapon(Weapon& weapon) {
         return;
     }
     gameWeapon = equipped;
+    if (gameArms && gameArms->ikAnim) gameArms->ikAnim->pointRIk = equipped->weaponHandT;
     copy.SetActive(true);
     equipped->Active();
+}
+
+void Player::SetArms(Arms& arms) {
+    if (gameArms) {
+        GameObject& old = gameArms->armsGo ? *gameArms->armsGo : gameArms->gameObject();
+        old.SetActive(false);
+        old.scene().Destroy(old);
+        gameArms = nullptr;
+    }
+    GameObject& source = arms.armsGo ? *arms.armsGo : arms.gameObject();
+    GameObject& copy = Instantiate(source, armsParent.get());
+    Arms* worn = copy.GetComponentInChildren<Arms>(true);
+    if (!worn) {
+        Log::Error("Player: '{}' carries no Arms; nothing worn", source.name);
+        copy.scene().Destroy(copy);
+        return;
+    }
+    gameArms = worn;
+    if (gameWeapon && worn->ikAnim) worn->ikAnim->pointRIk = gameWeapon->weaponHandT;
+    copy.SetActive(true);
+}
+
+void Player::Start() { StartRoutine(AnalizeBug()); }
+
+void Player::SetSingleAttack() {
+    if (gameWeapon) gameWeapon->typeAttack = TypeAttack::Attack;
+}
+
+void Player::SetDragAttack() {
+    if (gameWeapon) gameWeapon->typeAttack = TypeAttack::Drag;
+}
+
+uint32_t Player::LayerMaskBits() const {
+    uint32_t bits = 0;
+    for (const std::string& name : layerMask) {
+        const int layer = Layers::NameToLayer(name);
+        if (layer >= 0) bits |= 1u << layer;
+    }
+    return bits;
+}
+
+namespace {
+Vec3 Unit(const Vec3& v) { return glm::length(v) > 0 ? glm::normalize(v) : Vec3(0); }
+constexpr float kStrikeReach = 10;
+constexpr float kAirReach = 5;
+constexpr float kRocketReach = 2;
+}  // namespace
+
+void Player::StartAttack(Vec2 screenPoint) {
+    if (!isLive || isMove || !gameWeapon || gameWeapon->IsAim()) return;
+    if (!GameLogic::ins || !GameLogic::ins->isGame) return;
+    if (!playerCamera || !playerCameraT) return;
+    input0 = screenPoint;
+    const Vec3 p = playerCameraT->position();
+    const bool isRocket = gameWeapon->typeWeapon == TypeWeapon::Rocket;
+    RaycastHit hit;
+    if (!Physics::Raycast(playerCamera->ScreenPointToRay(screenPoint), hit, kStrikeReach, LayerMaskBits())) {
+        const Vec3 w = playerCamera->ScreenToWorldPoint(Vec3(screenPoint, playerCamera->nearClipPlane));
+        bufTarget = p + Unit(w - p) * (isRocket ? kRocketReach : kAirReach);
+        gameWeapon->StartAttack(bufTarget, false);
+        return;
+    }
+    isAttack = true;
+    if (isRocket) {
+        bufTarget = p + Unit(hit.point - p) * kRocketReach;
+        gameWeapon->StartAttack(bufTarget, false);
+        return;
+    }
+    Collider* collider = hit.collider();
+    aimMarker = collider ? collider->gameObject().GetComponent<AimMarker>() : nullptr;
+    const MobParameter* mob = aimMarker ? aimMarker->mobParameter.get() : nullptr;
+    if (!mob || mob->isLock) {
+        gameWeapon->StartAttack(hit.point, true);
+        return;
+    }
+    StrikeAtZone(hit.point);
+}
+
+// A shield in the way takes the strike: the mob raises it toward the struck
+// part and the strike goes to the shield's own zone.
+void Player::StrikeAtZone(const Vec3& hitPoint) {
+    MobParameter& mob = *aimMarker->mobParameter;
+    if (mob.typeMob == TypeMarker::DynamicObject && mob.objectMobParameter && mob.objectMobParameter->IsShield()) {
+        aimMobParameter = mob.objectMobParameter;
+    }
+    if (mob.typeMob == TypeMarker::Enemy && mob.IsShield()) aimMobParameter = &mob;
+    if (aimMobParameter) {
+        const Transform& struck = aimMarker->objectT ? *aimMarker->objectT : aimMarker->transform();
+        aimMobParameter->ActiveShield(struck.position());
+        if (aimMobParameter->shieldAim) aimMarker = aimMobParameter->shieldAim;
+    }
+    gameWeapon->StartAttack(*aimMarker, hitPoint);
+    bufTarget = hitPoint;
+}
+
+void Player::DragAttack(Vec2 screenPoint) {
+    if (!isLive || isMove || !gameWeapon || !gameWeapon->IsDrag() || !gameWeapon->targetAimMarker) return;
+    if (!playerCameraT) return;
+    HoldBackObstacleAxis(screenPoint);
+    inputbuf = screenPoint;
+    MobParameter* mob = aimMarker ? aimMarker->mobParameter.get() : nullptr;
+    if (mob && !mob->isDrag()) {
+        mob->SetDrag(true);
+        if (aimMobParameter) aimMobParameter->TakeOffShield();
+    }
+    input = inputbuf - input0;
+    // Both axes over the screen width: equal finger travel moves the target
+    // equally either way.
+    const float width = static_cast<float>(std::max(Screen::width(), 1));
+    const Vec3 v = math::LookRotation(playerCameraT->forward()) * Vec3(input.x / width, input.y / width, 0);
+    newPosTarget = bufTarget + v * gameWeapon->targetKof();
+    const Vec3 h = gameWeapon->weaponHandT ? gameWeapon->weaponHandT->position() : gameWeapon->transform().position();
+    gameWeapon->SetNextTargetPosition(h + Unit(newPosTarget - h) * glm::distance(bufTarget, h));
+}
+
+// Against an obstacle within reach the finger's travel along one screen axis
+// is ignored: the horizontal one on a surface facing sideways. A reach at or
+// below zero tests nothing: a ray of negative length must not find a hit.
+void Player::HoldBackObstacleAxis(Vec2& screenPoint) const {
+    const float reach = gameWeapon->Length() * 9;
+    if (!playerCamera || reach <= 0) return;
+    RaycastHit hit;
+    if (!Physics::Raycast(playerCamera->ScreenPointToRay(screenPoint), hit, reach, LayerMaskBits())) return;
+    if (std::abs(hit.normal.x) > std::abs(hit.normal.y)) {
+        screenPoint.x = inputbuf.x;
+    } else {
+        screenPoint.y = inputbuf.y;
+    }
+}
+
+void Player::EndAttack() {
+    Log::Info("Player: end attack");
+    if (!isLive || !gameWeapon || !gameWeapon->IsAim()) return;
+    gameWeapon->EndAttack();
+    isAttack = false;
+}
+
+void Player::ResetBufTarget() {
+    if (aimMarker && aimMarker->whipCircleT) bufTarget = aimMarker->whipCircleT->position();
+}
+
+void Player::ResetBufInput() { input0 = inputbuf; }
+
+Routine Player::AnalizeBug() {
+    for (;;) {
+        if (gameWeapon) CheckBug();
+        co_await WaitSeconds{0.1f};
+    }
+}
+
+// A strike still aimed with no finger on the screen for longer than
+// timeCheckBug is ended: a lost pointer-up must not leave the whip hanging.
+void Player::CheckBug() {
+    const bool isTouch = UiEventSystem::Of(gameObject().scene()).IsPrimaryHeld();
+    const bool isAim = gameWeapon->IsAim();
+    const float now = Time::time();
+    const float held = std::abs(currentTimeActiveCheckBug - now);
+    if (!isTouch && isAim && !isActiveCheckBug) {
+        isActiveCheckBug = true;
+        currentTimeActiveCheckBug = now;
+        Log::Info("Player: strike with no touch, watching");
+    }
+    if (held < timeCheckBug && !isTouch && !isAim && isActiveCheckBug) {
+        isActiveCheckBug = false;
+        Log::Info("Player: strike ended, watch off");
+    }
+    if (isActiveCheckBug && held > timeCheckBug && !isTouch && isAim) {
+        EndAttack();
+        isActiveCheckBug = false;
+        Log::Info("Player: stuck strike released");
+    }
 }
 
 void Player::VisitFields(FieldVisitor& v) {
@@ -258,11 +443,37 @@ void Player::VisitFields(FieldVisitor& v) {
     v("nearestDistance", nearestDistance);
     v("countLiveEnemy", countLiveEnemy);
     v("countIsDelay", countIsDelay);
+    v("bufTarget", bufTarget);
+    v("input0", input0);
+    v("input", input);
+    v("aimMarker", aimMarker);
+    v("aimMobParameter", aimMobParameter);
+    v("layerMask", layerMask);
+    for (const std::string& name : layerMask) {
+        if (Layers::NameToLayer(name) < 0) v.Reject("layerMask", "no layer named '" + name + "'");
+    }
+    v("isAttack", isAttack);
+    v("inputbuf", inputbuf);
+    v("newPosTarget", newPosTarget);
+    v("timeCheckBug", timeCheckBug);
+    v("isActiveCheckBug", isActiveCheckBug);
+    v("currentTimeActiveCheckBug", currentTimeActiveCheckBug);
     v("gameWeapon", gameWeapon);
     v("weaponParent", weaponParent);
+    v("gameArms", gameArms);
+    v("armsParent", armsParent);
     v("onEndMove", onEndMove);
 }
 
-void Player::VisitOperations(OperationVisitor& v) { v("StartRotate", this, &Player::StartRotate); }
+void Player::VisitOperations(OperationVisitor& v) {
+    v("StartRotate", this, &Player::StartRotate);
+    v("SetSingleAttack", this, &Player::SetSingleAttack);
+    v("SetDragAttack", this, &Player::SetDragAttack);
+    v("StartAttack", this, &Player::StartAttack);
+    v("DragAttack", this, &Player::DragAttack);
+    v("EndAttack", this, &Player::EndAttack);
+    v("ResetBufTarget", this, &Player::ResetBufTarget);
+    v("ResetBufInput", this, &Player::ResetBufInput);
+}
 
 }  // namespace lf

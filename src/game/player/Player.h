@@ -13,8 +13,11 @@
 namespace lf {
 
 class Aim;
+class AimMarker;
 class Animator;
+class Arms;
 class Camera;
+class MobParameter;
 class Weapon;
 
 // The player character: carried along the stage points between sections,
@@ -60,15 +63,48 @@ public:
     float nearestDistance = 0;
     int countLiveEnemy = 0;
     int countIsDelay = 0;
+    Vec3 bufTarget{0, 0, 0};  // world point of the current strike
+    Vec2 input0{0, 0};        // screen point where the touch began
+    Vec2 input{0, 0};         // drag offset from input0, in pixels
+    Ref<AimMarker> aimMarker;            // the hit zone the strike's ray met
+    Ref<MobParameter> aimMobParameter;   // the shielded mob whose shield the strike meets
+    std::vector<std::string> layerMask;  // names of the layers the strike rays test
+    bool isAttack = false;               // a strike was started on a hit
+    Vec2 inputbuf{0, 0};                 // last accepted drag point
+    Vec3 newPosTarget{0, 0, 0};
+    float timeCheckBug = 0;  // seconds a strike may stay aimed with no touch
+    bool isActiveCheckBug = false;
+    float currentTimeActiveCheckBug = 0;
     Ref<Weapon> gameWeapon;
     Ref<Transform> weaponParent;
+    Ref<Arms> gameArms;
+    Ref<Transform> armsParent;
     EventHook<> onEndMove;
 
     // Refused while not alive, already walking, or while the weapon is aimed.
     void StartMove(std::vector<Point> path);
     void StartRotate();
-    // Equips a copy of `weapon` under weaponParent in place of the one held.
+    // Equips a copy of `weapon` under weaponParent in place of the one held;
+    // a strike the old one holds is let go first.
     void SetWeapon(Weapon& weapon);
+    // Wears a copy of `arms` under armsParent in place of the skin worn.
+    void SetArms(Arms& arms);
+
+    // Touch input: a tap is a single strike, a hold a drag strike.
+    void SetSingleAttack();
+    void SetDragAttack();
+    // A strike at a screen point: at the hit zone, shield or surface the
+    // camera's ray meets within reach, or into the air along it.
+    void StartAttack(Vec2 screenPoint);
+    // Steers a gripped hit zone toward a screen point, over a sphere around
+    // the hand as wide as the strike's first hit.
+    void DragAttack(Vec2 screenPoint);
+    void EndAttack();
+    void ResetBufTarget();
+    void ResetBufInput();
+    // The layers named in layerMask as ray-test bits.
+    uint32_t LayerMaskBits() const;
+    void Start() override;
     // The direction, from the camera, to look along (not normalised): between
     // the mean of the candidates and the nearest one, the nearer it is the
     // more; the walking direction while walking or without a candidate.
@@ -89,6 +125,10 @@ private:
     bool isCandidate(const Transform* t) const;
     void ChooseNearest();
     Vec3 CameraPosition() const;
+    Routine AnalizeBug();
+    void CheckBug();
+    void HoldBackObstacleAxis(Vec2& screenPoint) const;
+    void StrikeAtZone(const Vec3& hitPoint);
     Transform& BodyT() const { return playerT ? *playerT : transform(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/player/Aim.h"
+#include "game/player/CharacterIkAnim.h"
+#include "game/player/Joystick.h"
 #include "game/player/Player.h"
 
 namespace lf {
@@ -9,6 +11,8 @@ namespace lf {
 void RegisterPlayerTypes() {
     TypeRegistry::Add<Player>();
     TypeRegistry::Add<Aim>();
+    TypeRegistry::Add<Joystick>();
+    TypeRegistry::Add<CharacterIkAnim>();
 }
 
 }  // namespace lf

@@ -11,7 +11,7 @@
 #include "game/flow/GameTypes.h"
 #include "game/persistence/Parameter.h"
 #include "game/player/Player.h"
-#include "game/weapons/Weapon.h"
+#include "game/weapons/Whip.h"
 
 namespace lf::test {
 namespace {
@@ -108,7 +108,7 @@ TEST_F(PlayerWalkTest, AtATimeScaleOfZeroTheWalkDoesNotAdvance) {
 
 TEST_F(PlayerWalkTest, AWalkIsRefusedWhileDeadWalkingOrStriking) {
     GameObject& weaponGo = scene.CreateObject("Whip");
-    Weapon& weapon = weaponGo.AddComponent<Weapon>();
+    Weapon& weapon = weaponGo.AddComponent<Whip>();
     player->gameWeapon = &weapon;
     weapon._isAim = true;
     player->StartMove({At({0, 0, 0}), At({0, 0, 2})});
@@ -148,7 +148,7 @@ TEST_F(PlayerWalkTest, DyingMidWalkStopsThePlayerAndEndsTheWalkInThatStep) {
 TEST_F(PlayerWalkTest, SetWeaponEquipsACopyInPlaceOfTheOneHeld) {
     GameObject& prefab = scene.CreateObject("WhipPrefab");
     prefab.SetActive(false);
-    Weapon& weapon = prefab.AddComponent<Weapon>();
+    Weapon& weapon = prefab.AddComponent<Whip>();
     weapon.weaponGo = &prefab;
     auto& parameter = prefab.AddComponent<Parameter>();
     parameter.name = "whip_fire";
