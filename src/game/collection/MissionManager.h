@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/EventHook.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/OperationVisitor.h"
 
@@ -17,9 +18,14 @@ public:
 
     void SetIsActive(bool isActive);
     void Initialize() {}
-    void AddHeadshot() {}
+    // Told of every count, for whatever watches a run (a scenario's report);
+    // code listeners only, so they are no content fields.
+    EventHook<> onHeadshotCounted;
+    EventHook<> onKillCounted;
+
+    void AddHeadshot() { onHeadshotCounted.Invoke(); }
     void AddViewAds() {}
-    void AddKillEnemy() {}
+    void AddKillEnemy() { onKillCounted.Invoke(); }
 
     void VisitFields(FieldVisitor& v) override;
     void VisitOperations(OperationVisitor& v) override;
