@@ -18,6 +18,8 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     float frameTime = 1.0f / 60.0f;
+    std::string scenario;  // a scenario file played headless (docs/scenarios.md)
+    std::string report;    // where a played run's JSON report goes; empty: stdout
 };
 
 }  // namespace lf

@@ -1,0 +1,159 @@
+#include "app/play/GameView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/flow/GameLogic.h"
+#include "game/levels/EnemySpawn.h"
+#include "game/levels/Level.h"
+#include "game/levels/Section.h"
+#include "game/mobs/AimMarker.h"
+#include "game/mobs/Enemy.h"
+#include "game/mobs/MobParameter.h"
+#include "game/player/Player.h"
+#include "game/weapons/Weapon.h"
+
+namespace lf {
+
+namespace {
+
+constexpr int kEdgeDirections = 16;
+constexpr float kEdgeStep = 0.25f;
+constexpr float kEdgeReach = 40;
+constexpr float kRayLift = 2;   // rays start this far above the point: the point may lie on the ground
+constexpr float kRayDrop = 60;  // and look this far down
+
+Player* ThePlayer() { return GameLogic::ins ? GameLogic::ins->player.get() : nullptr; }
+
+bool isNamedLikeHead(const AimMarker& zone) {
+    std::string name = zone.gameObject().name;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("head") != std::string::npos;
+}
+
+bool isOnScreen(const Vec3& screen) {
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Screen::width()) &&
+           screen.y <= static_cast<float>(Screen::height());
+}
+
+}  // namespace
+
+Camera* GameView::ViewCamera() {
+    if (Player* p = ThePlayer(); p && p->playerCameraT) {
+        if (auto* c = p->playerCameraT->gameObject().GetComponent<Camera>()) return c;
+    }
+    return Camera::main();
+}
+
+Section* GameView::CurrentSection() {
+    const GameLogic* logic = GameLogic::ins.get();
+    return logic && logic->gameLevel ? logic->gameLevel->CurrentSection() : nullptr;
+}
+
+Weapon* GameView::PlayerWeapon() {
+    Player* p = ThePlayer();
+    return p ? p->gameWeapon.get() : nullptr;
+}
+
+std::optional<Vec3> GameView::PlayerPosition() {
+    Player* p = ThePlayer();
+    if (!p) return std::nullopt;
+    return p->playerT ? p->playerT->position() : p->transform().position();
+}
+
+std::vector<MobParameter*> GameView::LiveEnemies() {
+    std::vector<MobParameter*> out;
+    Section* section = CurrentSection();
+    if (!section) return out;
+    for (const EnemySpawn& spawn : section->enemySpawns) {
+        MobParameter* mob = spawn.enemy ? spawn.enemy->mobParameter.get() : nullptr;
+        if (mob && mob->isLive()) out.push_back(mob);
+    }
+    return out;
+}
+
+MobParameter* GameView::NearestLiveEnemy() {
+    const std::optional<Vec3> from = PlayerPosition();
+    MobParameter* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (MobParameter* mob : LiveEnemies()) {
+        const AimMarker* zone = MainZone(*mob);
+        const Vec3 at = zone ? zone->transform().position() : mob->transform().position();
+        const float d = from ? glm::length(at - *from) : 0;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = mob;
+        }
+    }
+    return best;
+}
+
+AimMarker* GameView::MainZone(const MobParameter& mob) {
+    return mob.aimMarkers.empty() ? nullptr : mob.aimMarkers[0].get();
+}
+
+AimMarker* GameView::Head(const MobParameter& mob) {
+    AimMarker* highest = nullptr;
+    for (const auto& ref : mob.aimMarkers) {
+        AimMarker* zone = ref.get();
+        if (!zone || !zone->gameObject().activeInHierarchy()) continue;
+        if (isNamedLikeHead(*zone)) return zone;
+        if (!highest || zone->transform().position().y > highest->transform().position().y) highest = zone;
+    }
+    return highest;
+}
+
+bool GameView::isPlaying() { return GameLogic::ins && GameLogic::ins->isGame; }
+
+bool GameView::isWalking() {
+    const Player* p = ThePlayer();
+    return p && p->isMove;
+}
+
+bool GameView::isStrikeReady() {
+    const Weapon* w = PlayerWeapon();
+    return w && !w->IsAim();
+}
+
+bool GameView::isOverTerrain(const Vec3& point) {
+    const Vec3 origin = point + Vec3(0, kRayLift, 0);
+    const Vec3 down(0, -1, 0);
+    RaycastHit hit;
+    const int layer = Layers::NameToLayer("Terrain");
+    if (layer >= 0 && Physics::Raycast(origin, down, hit, kRayDrop, 1u << layer, TypeTriggerQuery::Ignore)) return true;
+    if (!Physics::Raycast(origin, down, hit, kRayDrop, Physics::kAllLayers, TypeTriggerQuery::Ignore)) return false;
+    const GameObject* g = hit.gameObject();
+    return g && g->CompareTag("Terrain");
+}
+
+std::optional<Vec3> GameView::BeyondEdge(const Vec3& from, float distance) {
+    const Camera* camera = ViewCamera();
+    if (!camera || !isOverTerrain(from)) return std::nullopt;
+    std::optional<Vec3> best;
+    float bestEdge = std::numeric_limits<float>::max();
+    for (int i = 0; i < kEdgeDirections; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / kEdgeDirections;
+        const Vec3 dir(std::cos(angle), 0, std::sin(angle));
+        for (float d = kEdgeStep; d <= kEdgeReach && d < bestEdge; d += kEdgeStep) {
+            if (isOverTerrain(from + dir * d)) continue;
+            const Vec3 beyond = from + dir * (d + distance);
+            if (isOnScreen(camera->WorldToScreenPoint(beyond))) {
+                bestEdge = d;
+                best = beyond;
+            }
+            break;
+        }
+    }
+    return best;
+}
+
+}  // namespace lf

@@ -1,0 +1,49 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+
+namespace lf {
+
+class AimMarker;
+class Camera;
+class MobParameter;
+class Section;
+class Weapon;
+
+// What a program outside the game reads of it to decide where a finger goes
+// and when: the view camera, the live enemies, their hit zones, the player's
+// walk and weapon, the terrain's edge. It only reads; play goes through the
+// pointer.
+class GameView {
+public:
+    static Camera* ViewCamera();
+    static Section* CurrentSection();
+    static Weapon* PlayerWeapon();
+    static std::optional<Vec3> PlayerPosition();
+
+    // The mobs of the current section's enemies that still live.
+    static std::vector<MobParameter*> LiveEnemies();
+    // The live enemy nearest to the player, in the current section.
+    static MobParameter* NearestLiveEnemy();
+    // Element 0 of the mob's hit zones: the one that carries the body.
+    static AimMarker* MainZone(const MobParameter& mob);
+    // The zone a killing strike counts as a head shot through; failing
+    // that, one named like a head, then the highest one.
+    static AimMarker* Head(const MobParameter& mob);
+
+    static bool isPlaying();
+    static bool isWalking();
+    // The weapon at rest: a touch now would start a strike.
+    static bool isStrikeReady();
+
+    // A world point `distance` units past the nearest edge of the terrain
+    // around `from`, at the height of `from`, among the edges the camera
+    // sees; none when no terrain lies under `from` or no edge is in view.
+    static std::optional<Vec3> BeyondEdge(const Vec3& from, float distance);
+    // Whether terrain lies under the point (a ray straight down meets it).
+    static bool isOverTerrain(const Vec3& point);
+};
+
+}  // namespace lf

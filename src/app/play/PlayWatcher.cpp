@@ -1,0 +1,111 @@
+#include "app/play/PlayWatcher.h"
+
+#include <cmath>
+
+#include "app/play/GameView.h"
+#include "game/collection/MissionManager.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/UiManager.h"
+#include "game/services/Analytics.h"
+#include "game/weapons/Weapon.h"
+
+namespace lf {
+
+namespace {
+
+constexpr const char* kStagePrefix = "stage_";
+
+// "stage_12" → 12; 0 for anything else.
+int StageNumber(const std::string& stage) {
+    if (stage.rfind(kStagePrefix, 0) != 0) return 0;
+    const std::string digits = stage.substr(std::char_traits<char>::length(kStagePrefix));
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
+double Rounded(double seconds) { return std::round(seconds * 1000) / 1000; }
+
+}  // namespace
+
+void PlayWatcher::OnLaunch(Scene& scene, double now) {
+    (void)scene;
+    wasAiming_ = false;
+    if (Level* l = Current(); l && l->ended < 0) l->ended = now;
+    if (launches_++ > 0) {
+        restarts_.push_back({{"time", Rounded(now)}, {"before", shown_}});
+        isRestartOpen_ = true;
+    }
+    MissionManager* missions = GameLogic::ins ? GameLogic::ins->missionManager.get() : nullptr;
+    if (!missions) return;
+    // The listeners go with the scene's manager: nothing to remove.
+    missions->onKillCounted.AddListener([this] {
+        if (Level* l = Current()) ++l->kills;
+    });
+    missions->onHeadshotCounted.AddListener([this] {
+        if (Level* l = Current()) ++l->headshots;
+    });
+}
+
+void PlayWatcher::AfterFrame(double now) {
+    ReadAnalytics(now);
+    WatchWeapon();
+    WatchProgress();
+}
+
+void PlayWatcher::WatchProgress() {
+    const UiManager* ui = UiManager::ins.get();
+    shown_ = {{"level", ui ? ui->Level() : 0}, {"money", ui ? ui->Money() : 0}};
+    if (!isRestartOpen_) return;
+    restarts_.back()["after"] = shown_;
+    isRestartOpen_ = false;
+}
+
+void PlayWatcher::ReadAnalytics(double now) {
+    const auto& events = Analytics::events();
+    for (; analyticsRead_ < events.size(); ++analyticsRead_) {
+        const AnalyticsEvent& e = events[analyticsRead_];
+        if (e.service != TypeAnalytics::Progression) continue;
+        const int stage = StageNumber(e.name);
+        if (e.status == TypeProgressionStatus::Start) {
+            levels_.push_back({.level = stage, .began = now});
+            continue;
+        }
+        Level* l = Current();
+        if (!l) continue;
+        if (e.status == TypeProgressionStatus::Complete) l->result = "won";
+        if (e.status == TypeProgressionStatus::Fail) l->result = "lost";
+        l->ended = now;
+    }
+}
+
+// A strike is the weapon going from rest into a strike; one cannot begin
+// before the last has ended, so each rise is one strike.
+void PlayWatcher::WatchWeapon() {
+    const Weapon* weapon = GameView::PlayerWeapon();
+    const bool isAiming = weapon && weapon->IsAim();
+    if (isAiming && !wasAiming_) {
+        if (Level* l = Current()) ++l->strikes;
+    }
+    wasAiming_ = isAiming;
+}
+
+int PlayWatcher::wins() const {
+    int n = 0;
+    for (const Level& l : levels_) n += l.result == "won" ? 1 : 0;
+    return n;
+}
+
+nlohmann::ordered_json PlayWatcher::LevelsJson(double now) const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const Level& l : levels_) {
+        out.push_back({{"level", l.level},
+                       {"result", l.result},
+                       {"seconds", Rounded((l.ended >= 0 ? l.ended : now) - l.began)},
+                       {"strikes", l.strikes},
+                       {"kills", l.kills},
+                       {"headshots", l.headshots}});
+    }
+    return out;
+}
+
+}  // namespace lf

@@ -1,0 +1,107 @@
+#include "app/play/RunReport.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "app/GameScene.h"
+#include "app/play/GameSession.h"
+#include "app/play/PlayWatcher.h"
+#include "engine/core/SceneHash.h"
+#include "game/flow/UiManager.h"
+#include "game/persistence/SaveFormatError.h"
+#include "game/persistence/SaveJsonFormat.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/services/Analytics.h"
+
+namespace lf {
+
+namespace {
+
+double Rounded(double seconds) { return std::round(seconds * 1000) / 1000; }
+
+const char* ServiceName(TypeAnalytics s) {
+    switch (s) {
+        case TypeAnalytics::Design: return "design";
+        case TypeAnalytics::Progression: return "progression";
+        case TypeAnalytics::App: return "app";
+    }
+    return "?";
+}
+
+const char* StatusName(TypeProgressionStatus s) {
+    switch (s) {
+        case TypeProgressionStatus::Undefined: return "Undefined";
+        case TypeProgressionStatus::Start: return "Start";
+        case TypeProgressionStatus::Complete: return "Complete";
+        case TypeProgressionStatus::Fail: return "Fail";
+    }
+    return "?";
+}
+
+RunReport::Json ValueJson(const AnalyticsEvent::Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* i = std::get_if<int>(&v)) return *i;
+    if (const auto* f = std::get_if<float>(&v)) return *f;
+    return nullptr;
+}
+
+RunReport::Json EventJson(const AnalyticsEvent& e) {
+    RunReport::Json j{{"service", ServiceName(e.service)}, {"name", e.name}};
+    if (e.service == TypeAnalytics::Progression) j["status"] = StatusName(e.status);
+    if (e.designValue) j["value"] = *e.designValue;
+    if (!e.parameterName.empty()) j["parameter"] = {{e.parameterName, ValueJson(e.parameterValue)}};
+    return j;
+}
+
+}  // namespace
+
+RunReport::Json RunReport::Build(GameSession& session, const PlayWatcher& watcher, const std::string& end,
+                                 uint32_t seed) {
+    const UiManager* ui = UiManager::ins.get();
+    Json r;
+    r["levels"] = watcher.LevelsJson(session.runTime());
+    r["money"] = ui ? ui->Money() : 0;
+    r["level"] = ui ? ui->Level() : 0;
+    r["state"] = GameScene::State();
+    r["frames"] = session.frames();
+    r["gameTime"] = Rounded(session.gameTime());
+    r["realTime"] = Rounded(session.runTime());
+    r["seed"] = seed;
+    r["end"] = end;
+    r["restarts"] = watcher.RestartsJson();
+    r["analytics"] = AnalyticsJson();
+    r["save"] = SaveJson();
+    r["stateHash"] = session.isLaunched() ? SceneHash::Hex(SceneHash::Of(session.scene())) : "";
+    return r;
+}
+
+RunReport::Json RunReport::AnalyticsJson() {
+    Json out = Json::array();
+    for (const AnalyticsEvent& e : Analytics::events()) out.push_back(EventJson(e));
+    return out;
+}
+
+RunReport::Json RunReport::SaveJson() {
+    if (!SaveSystem::ins) return nullptr;
+    try {
+        return Json::parse(SaveJsonFormat::Write(SaveSystem::ins->save));
+    } catch (const SaveFormatError& e) {
+        return {{"error", e.what()}};
+    }
+}
+
+bool RunReport::Write(const Json& report, const std::string& file) {
+    const std::string text = report.dump(2) + "\n";
+    if (file.empty()) {
+        std::cout << text;
+        return true;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (out.good()) return true;
+    std::cerr << "lashfall: cannot write the report to " << file << "\n";
+    return false;
+}
+
+}  // namespace lf

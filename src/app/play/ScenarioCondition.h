@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace lf {
+
+// What must hold before a scenario step goes on; every clause at once.
+struct ScenarioCondition {
+    enum class TypeClause {
+        State,          // the game-flow state is `name` ("ready", "fighting", "won", ...)
+        NotWalking,     // the player stands
+        SectionActive,  // play is on, the player stands and the section has a live enemy
+        EnemyAlive,     // the current section has a live enemy
+        NoEnemyAlive,
+        StrikeReady,    // the weapon is at rest: a touch would start a strike
+        UiShown,        // the UI object at `name` is active and takes a press at its centre
+    };
+    struct Clause {
+        TypeClause type = TypeClause::State;
+        std::string name;
+    };
+
+    std::vector<Clause> clauses;
+    bool empty() const { return clauses.empty(); }
+};
+
+}  // namespace lf

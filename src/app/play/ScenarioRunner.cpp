@@ -1,0 +1,45 @@
+#include "app/play/ScenarioRunner.h"
+
+#include "app/GameScene.h"
+#include "app/play/DrivenRun.h"
+#include "app/play/ExpectationCheck.h"
+#include "app/play/GameSession.h"
+#include "app/play/PlayWatcher.h"
+#include "app/play/RunReport.h"
+#include "app/play/ScenarioLoader.h"
+#include "app/play/ScenarioPlayer.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/services/Analytics.h"
+
+namespace lf {
+
+int ScenarioRunner::Run(const AppOptions& options) {
+    Scenario scenario;
+    try {
+        scenario = ScenarioLoader::Load(options.scenario);
+    } catch (const ContentError& e) {
+        Log::Error("bad scenario: {}", e.what());
+        return 2;
+    }
+    const uint32_t seed = options.hasSeed ? options.seed : scenario.seed.value_or(options.seed);
+    Random::InitState(seed);
+    Analytics::Clear();
+    GameSession session(GameScene::Build);
+    ScenarioPlayer player(scenario);
+    PlayWatcher watcher;
+    const std::string end = DrivenRun::Play(session, player, watcher, {options.frameTime, scenario.timeLimit});
+
+    RunReport::Json report = RunReport::Build(session, watcher, end, seed);
+    report["scenario"] = {{"file", scenario.file}, {"name", scenario.name}};
+    report["steps"] = {{"done", player.stepsDone()}, {"total", scenario.steps.size()}, {"log", player.stepLog()}};
+    report["expectations"] = ExpectationCheck::Run(scenario.expectations, report);
+    const bool isPassed = ExpectationCheck::isAllPassed(report["expectations"]);
+    report["passed"] = isPassed;
+    if (!RunReport::Write(report, options.report)) return 1;
+    if (!isPassed) Log::Error("scenario {}: an expectation failed (see the report's \"expectations\")", scenario.file);
+    return isPassed ? 0 : 1;
+}
+
+}  // namespace lf

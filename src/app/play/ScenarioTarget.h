@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/core/MathUtil.h"
+
+namespace lf {
+
+// Where a scenario puts the finger: a fixed screen point, or a place found
+// in the running scene when the step comes (a UI object, a part of the
+// nearest live enemy, a point past the terrain's edge) and seen through the
+// camera. Screen points are pixels from the bottom-left corner.
+struct ScenarioTarget {
+    enum class TypeTarget { Pixels, ScreenFraction, Ui, EnemyHead, EnemyMainZone, BeyondEdge };
+
+    TypeTarget type = TypeTarget::Pixels;
+    Vec2 point{0, 0};     // Pixels: pixels; ScreenFraction: 0..1 of the screen
+    std::string uiPath;   // Ui: the scene path of the object, e.g. "/Hud/StartArea"
+    float distance = 3;   // BeyondEdge: world units past the edge
+    Vec2 offset{0, 0};    // pixels added to the resolved point
+};
+
+}  // namespace lf

@@ -1,0 +1,88 @@
+#include "app/play/TargetResolver.h"
+
+#include <algorithm>
+
+#include "app/play/GameView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/mobs/AimMarker.h"
+#include "game/mobs/MobParameter.h"
+
+namespace lf {
+
+namespace {
+
+using TypeTarget = ScenarioTarget::TypeTarget;
+
+Vec2 ScreenSize() { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
+
+std::optional<Vec3> ZoneOfNearest(TypeTarget type) {
+    MobParameter* mob = GameView::NearestLiveEnemy();
+    if (!mob) return std::nullopt;
+    AimMarker* zone = type == TypeTarget::EnemyHead ? GameView::Head(*mob) : GameView::MainZone(*mob);
+    if (!zone) return std::nullopt;
+    return zone->transform().position();
+}
+
+std::optional<Vec3> PastTheEdge(float distance) {
+    const std::optional<Vec3> from = ZoneOfNearest(TypeTarget::EnemyMainZone);
+    if (!from) return std::nullopt;
+    return GameView::BeyondEdge(*from, distance);
+}
+
+std::optional<Vec3> WorldPlace(const ScenarioTarget& target) {
+    switch (target.type) {
+        case TypeTarget::EnemyHead:
+        case TypeTarget::EnemyMainZone: return ZoneOfNearest(target.type);
+        case TypeTarget::BeyondEdge: return PastTheEdge(target.distance);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Vec2> BaseOf(const ScenarioTarget& target, Scene& scene, TargetResolver::TypeUse use) {
+    switch (target.type) {
+        case TypeTarget::Pixels: return target.point;
+        case TypeTarget::ScreenFraction: return target.point * ScreenSize();
+        case TypeTarget::Ui: return TargetResolver::UiCentre(scene, target.uiPath);
+        default: break;
+    }
+    const std::optional<Vec3> world = WorldPlace(target);
+    if (!world) return std::nullopt;
+    return TargetResolver::WorldToScreen(*world, use);
+}
+
+}  // namespace
+
+std::optional<Vec2> TargetResolver::Resolve(const ScenarioTarget& target, Scene& scene, TypeUse use) {
+    const std::optional<Vec2> base = BaseOf(target, scene, use);
+    if (!base) return std::nullopt;
+    const Vec2 at = *base + target.offset;
+    if (use == TypeUse::Drag) return glm::clamp(at, Vec2(0), ScreenSize());
+    return at;
+}
+
+std::optional<Vec2> TargetResolver::WorldToScreen(const Vec3& world, TypeUse use) {
+    const Camera* camera = GameView::ViewCamera();
+    if (!camera) return std::nullopt;
+    const Vec3 s = camera->WorldToScreenPoint(world);
+    if (s.z <= 0) return std::nullopt;
+    const Vec2 at(s.x, s.y);
+    const Vec2 size = ScreenSize();
+    const bool isInside = at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
+    if (use == TypeUse::Press && !isInside) return std::nullopt;
+    return glm::clamp(at, Vec2(0), size);
+}
+
+std::optional<Vec2> TargetResolver::UiCentre(Scene& scene, const std::string& path) {
+    GameObject* g = scene.Find(path);
+    if (!g || !g->activeInHierarchy()) return std::nullopt;
+    auto* rect = g->GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    return rect->ScreenRect().center();
+}
+
+}  // namespace lf

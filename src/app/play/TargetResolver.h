@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+
+#include "app/play/ScenarioTarget.h"
+
+namespace lf {
+
+class Scene;
+
+// Turns a scenario target into a screen point in the running scene. Scene
+// places are seen through the view camera; a place behind it, or off the
+// screen for a press, has no point yet (the step waits for one). Drag
+// points are kept on the screen, as a finger is.
+class TargetResolver {
+public:
+    enum class TypeUse { Press, Drag };
+
+    static std::optional<Vec2> Resolve(const ScenarioTarget& target, Scene& scene, TypeUse use);
+    // A world point on the screen, or none when the camera cannot see it.
+    static std::optional<Vec2> WorldToScreen(const Vec3& world, TypeUse use);
+    // The centre of a UI object's rectangle, when it is active.
+    static std::optional<Vec2> UiCentre(Scene& scene, const std::string& path);
+};
+
+}  // namespace lf
