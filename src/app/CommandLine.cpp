@@ -20,6 +20,9 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     bool noVsync = false;
     app.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
     app.add_flag("--demo", o.demo, "Run the runtime's demo scene instead of the game");
+    app.add_option("--scenario", o.scenario, "Play this scenario file headless and report (docs/scenarios.md)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--report", o.report, "Write the played run's JSON report here instead of stdout");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -31,6 +34,14 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     }
     if (!o.screenshot.empty() && o.headless) {
         std::cerr << "lashfall: --screenshot needs the window; drop --headless\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.scenario.empty() && (!o.headless || o.demo)) {
+        std::cerr << "lashfall: --scenario plays the game headless; add --headless (and no --demo)\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.report.empty() && o.scenario.empty()) {
+        std::cerr << "lashfall: --report goes with --scenario\n\n" << app.help();
         return {std::nullopt, 2};
     }
     o.hasSeed = seed->count() > 0;

@@ -6,6 +6,7 @@
 #include "GameScene.h"
 #include "HeadlessRunner.h"
 #include "WindowedRunner.h"
+#include "app/play/ScenarioRunner.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     try {
         const auto build = options.demo ? DemoScene::Build : GameScene::Build;
         const auto summary = options.demo ? DemoScene::Summary : GameScene::Summary;
+        if (!options.scenario.empty()) return ScenarioRunner::Run(options);
         if (options.headless) return HeadlessRunner::Run(options, build, summary);
         return RunWindowed(options, build);
     } catch (const ContentError& e) {
