@@ -285,9 +285,7 @@ void UiManager::SounUpdate() { Show(noSoundGo, !IsSound()); }
 
 void UiManager::ActiveNext2Button() { ActiveNext2Button(AdsManager::IsRewardedVideoAvailable()); }
 
-void UiManager::ActiveNext2Button(bool isRewarded) {
-    Show(isRewarded ? buttonNext2RVGo : buttonNext2Go, true);
-}
+void UiManager::ActiveNext2Button(bool isRewarded) { ShowOneOf(buttonNext2Go, buttonNext2RVGo, isRewarded); }
 
 void UiManager::ActiveTryAgainButton() { Show(buttonTryAgainAdGo, true); }
 
@@ -299,8 +297,14 @@ void UiManager::ActiveTryAgainRVButton() {
 
 void UiManager::ActiveSellButton() { ActiveSellButton(AdsManager::IsRewardedVideoAvailable()); }
 
-void UiManager::ActiveSellButton(bool isRewarded) {
-    Show(isRewarded ? buttonSellRVGo : buttonSellGo, true);
+void UiManager::ActiveSellButton(bool isRewarded) { ShowOneOf(buttonSellGo, buttonSellRVGo, isRewarded); }
+
+void UiManager::ShowOneOf(const Ref<GameObject>& plainGo, const Ref<GameObject>& videoGo, bool isRewarded) {
+    // A screen without the video form offers the plain one, so the player
+    // always has a way on.
+    const bool isVideo = isRewarded && videoGo;
+    Show(videoGo, isVideo);
+    Show(plainGo, !isVideo);
 }
 
 void UiManager::ClickTryAgainRVButton() {

@@ -147,6 +147,8 @@ private:
     void FlightStep(float t);
     Vec3 BurstPosition(size_t coin) const;
     void ShowCoins(bool isShown);
+    // Exactly one of a button pair: the video form when asked for and present.
+    void ShowOneOf(const Ref<GameObject>& plainGo, const Ref<GameObject>& videoGo, bool isRewarded);
 };
 
 }  // namespace lf

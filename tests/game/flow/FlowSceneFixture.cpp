@@ -129,7 +129,10 @@ void FlowSceneFixture::BuildManagers() {
     alert = &Make("Alert", &collection);
     weaponManager->alertGo = alert;
     logic->weaponManager = weaponManager;
-    logic->armsManager = &collection.AddComponent<ArmsManager>();
+    ArmsManager& arms = collection.AddComponent<ArmsManager>();
+    armsAlert = &Make("ArmsAlert", &collection);
+    arms.alertGo = armsAlert;
+    logic->armsManager = &arms;
     logic->missionManager = &collection.AddComponent<MissionManager>();
     logic->trialWhip = &collection.AddComponent<TrialWhip>();
 

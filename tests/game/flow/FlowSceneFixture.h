@@ -84,7 +84,8 @@ protected:
     GameObject* vibrate1 = nullptr;
     GameObject* tryAgainAd = nullptr;
     GameObject* progressBarView = nullptr;
-    GameObject* alert = nullptr;
+    GameObject* alert = nullptr;      // the weapon screen's alert
+    GameObject* armsAlert = nullptr;  // the hand-skin screen's alert
     std::shared_ptr<AudioClip> clickClip;
 
 private:

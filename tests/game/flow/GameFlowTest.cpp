@@ -58,6 +58,13 @@ TEST_F(GameFlowTest, ANewSaveShowsTheMenuOfLevelOneOverTheBuiltLevel) {
     EXPECT_NEAR(glm::dot(player->moveDirection, Vec3(0, 0, 1)), 1.0f, 1e-3f);
     // Level 1 keeps the progress bar hidden.
     EXPECT_FALSE(progressBarView->activeSelf());
+    // Loading already names a fresh record after this version; the flow
+    // stamps a new save itself, whatever the record held before.
+    store->save = SaveData{};
+    store->save.nameSave = "0.9";
+    logic->Initialize();
+    EXPECT_EQ(store->save.nameSave, AppInfo::Version());
+    EXPECT_EQ(store->save.level, 1);
 }
 
 TEST_F(GameFlowTest, StartActionStartsPlayOnceAndWakesOnlyTheFirstSection) {

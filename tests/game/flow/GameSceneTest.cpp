@@ -17,6 +17,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/TextFile.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
@@ -177,6 +178,31 @@ TEST_F(GameSceneTest, ACorruptedSaveIsKeptAsideAndTheGameStillStarts) {
     EXPECT_EQ(TextFile::Read(dir.path() / "Save" / "Save.save.bad"), "not a save at all");
     EXPECT_EQ(UiManager::ins->Level(), 1);
     EXPECT_EQ(TextOf("/Hud/LevelPanel/Caption"), "关卡 1");
+}
+
+// A shown button that does nothing leaves the player stuck on a screen.
+TEST_F(GameSceneTest, EveryButtonTheHudCanShowDoesSomething) {
+    Start();
+    std::vector<Transform*> open = {&Find("/Hud").transform()};
+    int buttons = 0;
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        for (Transform* child : t->children()) open.push_back(child);
+        const Button* button = t->GetComponent<Button>();
+        if (!button) continue;
+        ++buttons;
+        EXPECT_GT(button->onClick.listenerCount(), 0u) << t->gameObject().name;
+    }
+    EXPECT_GT(buttons, 0);
+    const UiManager& ui = *UiManager::ins;
+    for (const auto* go : {&ui.buttonNext2Go, &ui.buttonNext2RVGo, &ui.buttonSellGo, &ui.buttonSellRVGo,
+                           &ui.buttonTryAgainAdGo, &ui.buttonTryAgainRVGo}) {
+        if (!*go) continue;
+        const Button* button = (*go)->GetComponent<Button>();
+        ASSERT_NE(button, nullptr) << (*go)->name;
+        EXPECT_GT(button->onClick.listenerCount(), 0u) << (*go)->name;
+    }
 }
 
 }  // namespace

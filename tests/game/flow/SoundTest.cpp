@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/flow/Sound.h"
 
@@ -57,8 +58,15 @@ TEST_F(SoundTest, ArraysPlayOneOfTheirClipsAndAnEmptyArrayNothing) {
     Sound::StartPlay(&source, music);
     Sound::Play(&source, std::vector<Asset<AudioClip>>{});
     EXPECT_EQ(Playing(), "music");
-    Sound::Play(&source, std::vector<Asset<AudioClip>>{hit, music});
-    EXPECT_TRUE(Playing() == "hit" || Playing() == "music");
+    // Over a seeded run each clip of the array is played, about as often as the other.
+    Random::InitState(4);
+    int hits = 0;
+    for (int i = 0; i < 200; ++i) {
+        Sound::Play(&source, std::vector<Asset<AudioClip>>{hit, music});
+        ASSERT_TRUE(Playing() == "hit" || Playing() == "music");
+        hits += Playing() == "hit";
+    }
+    EXPECT_NEAR(hits, 100, 30);
 }
 
 TEST_F(SoundTest, StopByClipStopsOnlyThatClipButAlwaysEndsTheLoop) {

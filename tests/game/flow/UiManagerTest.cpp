@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "FlowSceneFixture.h"
 #include "engine/core/Log.h"
@@ -79,11 +80,13 @@ TEST_F(UiManagerTest, MoneyIsShownShortOnBothCountersAndRefreshesTheAlerts) {
     };
     for (const Case c : {Case{0, "0"}, Case{9999, "9,999"}, Case{12500, "12.5K"}, Case{2000000, "2M"}}) {
         alert->SetActive(true);
+        armsAlert->SetActive(true);
         ui->SetMoney(c.money);
         EXPECT_EQ(ui->moneyTextUi->text, c.shown);
         EXPECT_EQ(ui->moneyMissionTextUi->text, c.shown);
         EXPECT_EQ(store->save.money, c.money);
-        EXPECT_FALSE(alert->activeSelf()) << "nothing can be bought yet";
+        EXPECT_FALSE(alert->activeSelf()) << "no weapon can be bought yet";
+        EXPECT_FALSE(armsAlert->activeSelf()) << "no hand skin can be bought yet";
     }
 }
 
@@ -127,9 +130,8 @@ TEST_F(UiManagerTest, AFlyInAddsTheWholeShareOfEachCoinThatArrivesInTime) {
         ui->AddMoneyAnim(25);
         Frames(static_cast<int>(3 / c.frameSeconds), c.frameSeconds);
         EXPECT_EQ(ui->Money(), c.added) << c.frameSeconds;
-        EXPECT_TRUE(std::none_of(coins.begin(), coins.end(), [](RectTransform* coin) {
-            return coin->gameObject().activeSelf();
-        }));
+        EXPECT_TRUE(std::none_of(coins.begin(), coins.end(),
+                                 [](RectTransform* coin) { return coin->gameObject().activeSelf(); }));
     }
 }
 
@@ -160,16 +162,60 @@ TEST_F(UiManagerTest, ARewardedOfferWithoutAVideoReportsThePressAndShowsTheNotic
     EXPECT_EQ(ui->Money(), 0);
 }
 
-TEST_F(UiManagerTest, HapticByNameFallsBackToLight) {
+TEST_F(UiManagerTest, HapticByNamePlaysThatImpulseAndFallsBackToLight) {
     struct Case {
         const char* name;
         TypeHaptic played;
     };
-    for (const Case c : {Case{"Light", TypeHaptic::Light}, Case{"Thump", TypeHaptic::Light}, Case{"", TypeHaptic::Light},
-                         Case{"Heavy", TypeHaptic::Heavy}, Case{"Failure", TypeHaptic::Failure},
-                         Case{"Selection", TypeHaptic::Selection}}) {
+    // Each case follows one that played another impulse, so a name that
+    // plays nothing, or the wrong one, shows.
+    for (const Case c : {Case{"Medium", TypeHaptic::Medium}, Case{"Light", TypeHaptic::Light},
+                         Case{"Warning", TypeHaptic::Warning}, Case{"Thump", TypeHaptic::Light},
+                         Case{"Success", TypeHaptic::Success}, Case{"", TypeHaptic::Light},
+                         Case{"Heavy", TypeHaptic::Heavy}, Case{"medium", TypeHaptic::Light},
+                         Case{"Failure", TypeHaptic::Failure}, Case{"Selection", TypeHaptic::Selection}}) {
+        const size_t before = haptics->played().size();
         ui->Haptic(c.name);
+        ASSERT_EQ(haptics->played().size(), before + 1) << c.name;
         EXPECT_EQ(haptics->played().back(), c.played) << c.name;
+    }
+}
+
+TEST_F(UiManagerTest, EachButtonPairShowsExactlyOneOfItsForms) {
+    struct Pair {
+        std::string what;
+        Ref<GameObject>& plainGo;
+        Ref<GameObject>& videoGo;
+        std::function<void(bool)> show;
+        std::function<void()> showByOffer;
+    };
+    const std::vector<Pair> pairs = {
+        {"next", ui->buttonNext2Go, ui->buttonNext2RVGo, [this](bool v) { ui->ActiveNext2Button(v); },
+         [this] { ui->ActiveNext2Button(); }},
+        {"sell", ui->buttonSellGo, ui->buttonSellRVGo, [this](bool v) { ui->ActiveSellButton(v); },
+         [this] { ui->ActiveSellButton(); }}};
+    for (const Pair& p : pairs) {
+        GameObject& plain = scene->CreateObject(p.what + "Plain");
+        GameObject& video = scene->CreateObject(p.what + "Video");
+        plain.SetActive(false);
+        video.SetActive(false);
+        p.plainGo = &plain;
+        p.videoGo = &video;
+        for (const bool isRewarded : {true, false, true, false, false}) {
+            p.show(isRewarded);
+            EXPECT_EQ(video.activeSelf(), isRewarded) << p.what << " " << isRewarded;
+            EXPECT_EQ(plain.activeSelf(), !isRewarded) << p.what << " " << isRewarded;
+        }
+        // Without a video on offer the plain form is the one shown.
+        p.show(true);
+        p.showByOffer();
+        EXPECT_TRUE(plain.activeSelf()) << p.what;
+        EXPECT_FALSE(video.activeSelf()) << p.what;
+        // A screen without the video form still offers the plain one.
+        p.videoGo = nullptr;
+        plain.SetActive(false);
+        p.show(true);
+        EXPECT_TRUE(plain.activeSelf()) << p.what;
     }
 }
 
