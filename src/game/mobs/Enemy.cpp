@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RagdollBlendBack.h"
+#include "engine/physics/RagdollPoseBlend.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -35,12 +37,6 @@ constexpr std::string_view kGrayscale = "_Graycale";
 constexpr std::string_view kMeat = "Meat (Instance)";
 
 bool isGame() { return GameLogic::ins && GameLogic::ins->isGame; }
-
-// A normalised lerp along the shorter arc, as the blend of two poses wants.
-Quat Nlerp(const Quat& a, Quat b, float t) {
-    if (glm::dot(a, b) < 0) b = -b;
-    return glm::normalize(a * (1 - t) + b * t);
-}
 
 Vec3 SafeNormalize(const Vec3& v) {
     const float length = glm::length(v);
@@ -294,28 +290,18 @@ void Enemy::BlendRagdollMecanim() {
     } else if (currentBlendRagdollMecanim == 1) {
         isKinematic = false;
     }
-    SetBonesKinematic();
-    if (currentBlendRagdollMecanim < 1) BlendBones();
+    const std::vector<RagdollBonePair>& pairs = BonePairs();
+    RagdollPoseBlend::SetKinematic(pairs, isKinematic);
+    if (currentBlendRagdollMecanim < 1) RagdollPoseBlend::Blend(pairs, currentBlendRagdollMecanim);
 }
 
-void Enemy::SetBonesKinematic() {
+const std::vector<RagdollBonePair>& Enemy::BonePairs() {
+    bonePairs_.clear();
     for (const auto& bone : bones) {
-        if (!bone || bone->isLock) continue;
-        Rigidbody* body = bone->boneRagdollRb.get();
-        if (body && body->isKinematic() != isKinematic) body->SetKinematic(isKinematic);
+        if (!bone) continue;
+        bonePairs_.push_back({bone->boneRagdollT, bone->boneMecanimT, bone->boneRagdollRb, bone->isLock});
     }
-}
-
-// At 0 the physics bones copy the animation; at 1 they are left where physics put them.
-void Enemy::BlendBones() {
-    for (const auto& bone : bones) {
-        if (!bone || !bone->boneRagdollT || !bone->boneMecanimT) continue;
-        const float t = std::clamp(bone->isLock ? 0.0f : currentBlendRagdollMecanim, 0.0f, 1.0f);
-        Transform& ragdoll = *bone->boneRagdollT;
-        const Transform& animated = *bone->boneMecanimT;
-        ragdoll.SetLocalPosition(glm::mix(animated.localPosition(), ragdoll.localPosition(), t));
-        ragdoll.SetLocalRotation(Nlerp(animated.localRotation(), ragdoll.localRotation(), t));
-    }
+    return bonePairs_;
 }
 
 Routine Enemy::ActiveMecanim() {
@@ -326,8 +312,7 @@ Routine Enemy::ActiveMecanim() {
     if (!enemyParameter.isBalloon) SetPosition();
     while (isActiveMecanimBlend && timeBlend <= timeBlendAnim) {
         timeBlend += Time::fixedDeltaTime();
-        const float share = timeBlendAnim > 0 ? timeBlend / timeBlendAnim : 1.0f;
-        currentBlendRagdollMecanim = math::Lerp(1, 0, std::clamp(share, 0.0f, 1.0f));
+        currentBlendRagdollMecanim = RagdollBlendBack::WeightAt(timeBlend, timeBlendAnim);
         co_await WaitFixed{};
     }
     if (enemyCol) enemyCol->SetEnabled(true);

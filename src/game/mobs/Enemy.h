@@ -7,6 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/OperationVisitor.h"
+#include "engine/physics/RagdollBonePair.h"
 #include "game/mobs/EnemyParameter.h"
 #include "game/mobs/TypeFace.h"
 
@@ -134,8 +135,7 @@ private:
     void UpdateGun();
     void SetPosition();
     void BlendRagdollMecanim();
-    void SetBonesKinematic();
-    void BlendBones();
+    const std::vector<RagdollBonePair>& BonePairs();
     void RagdollOn(MobParameter& mob);
     void SetFaceIfAlive(TypeFace typeFace);
     void SetShockColor(const Vec4& color);
@@ -146,6 +146,8 @@ private:
     Routine LayerFade();
     Vec3 PlayerPosition() const;
     void SetLayerWeightOperation(int layer, float value) { SetAnimLayerWeight(layer, value); }
+
+    std::vector<RagdollBonePair> bonePairs_;  // refilled from bones at each pose step
 };
 
 }  // namespace lf
