@@ -26,9 +26,16 @@ std::filesystem::path Assets::FindContentRoot(const std::filesystem::path& execu
     return "content";
 }
 
-std::map<std::type_index, Assets::ErasedLoader>& Assets::Loaders() {
-    static std::map<std::type_index, ErasedLoader> loaders;
+std::map<std::pair<std::type_index, std::string>, Assets::ErasedLoader>& Assets::Loaders() {
+    static std::map<std::pair<std::type_index, std::string>, ErasedLoader> loaders;
     return loaders;
+}
+
+std::string Assets::FilePart(const std::string& path) { return path.substr(0, path.find('#')); }
+
+std::string Assets::NamePart(const std::string& path) {
+    const size_t hash = path.find('#');
+    return hash == std::string::npos ? std::string() : path.substr(hash + 1);
 }
 
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Assets::Cache() {
@@ -38,13 +45,17 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Assets
 
 std::shared_ptr<void> Assets::LoadUncached(std::type_index type, const std::string& path) {
     auto& loaders = Loaders();
-    auto it = loaders.find(type);
+    const std::filesystem::path filePart = FilePart(path);
+    auto it = loaders.find({type, filePart.extension().string()});
+    if (it == loaders.end()) it = loaders.find({type, ""});
     if (it == loaders.end()) throw ContentError(path, "", std::string("no loader for assets of this kind"));
     if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {
         // Content paths stay under the content root.
         throw ContentError(path, "", "asset paths are relative to the content folder and may not leave it");
     }
-    std::filesystem::path file = Root() / path;
+    // Only loaders that know parts see a '#'; for the rest it is part of the name.
+    const bool isPartLoader = it->first.second != "";
+    std::filesystem::path file = Root() / (isPartLoader ? filePart : std::filesystem::path(path));
     return it->second(file, path);
 }
 

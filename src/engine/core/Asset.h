@@ -42,12 +42,20 @@ public:
     // LASHFALL_CONTENT_DIR, else ./content, else next to the executable.
     static std::filesystem::path FindContentRoot(const std::filesystem::path& executable);
 
+    // With an extension (".gltf"), the loader serves the paths of files with
+    // that extension, and parts of them named after a '#'
+    // ("models/enemy.gltf#Body"); the file it is handed is the file itself.
+    // Without one it serves every other path of its asset kind.
     template <class T>
-    static void RegisterLoader(Loader<T> loader) {
-        Loaders()[std::type_index(typeid(T))] = [loader](const std::filesystem::path& f, const std::string& p) {
+    static void RegisterLoader(Loader<T> loader, const std::string& extension = "") {
+        Loaders()[{std::type_index(typeid(T)), extension}] = [loader](const std::filesystem::path& f,
+                                                                     const std::string& p) {
             return std::static_pointer_cast<void>(loader(f, p));
         };
     }
+    // The path before a '#' part name, and the part ("" when none).
+    static std::string FilePart(const std::string& path);
+    static std::string NamePart(const std::string& path);
     template <class T>
     static void Add(const std::string& path, std::shared_ptr<T> value) {
         Cache()[{std::type_index(typeid(T)), path}] = std::move(value);
@@ -69,7 +77,7 @@ public:
 
 private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::filesystem::path&, const std::string&)>;
-    static std::map<std::type_index, ErasedLoader>& Loaders();
+    static std::map<std::pair<std::type_index, std::string>, ErasedLoader>& Loaders();
     static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache();
     static std::shared_ptr<void> LoadUncached(std::type_index type, const std::string& path);
 };
