@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimatedField.h"
 #include "engine/anim/JsonChecks.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/JsonFieldReader.h"
 #include "engine/core/Template.h"
@@ -33,10 +34,11 @@ public:
 
     std::shared_ptr<AnimationClip> Read(const Json& root) {
         checks_.RequireObject(root, "");
-        checks_.OnlyKeys(root, "", {"name", "length", "loop", "tracks", "events"});
+        checks_.OnlyKeys(root, "", {"name", "length", "loop", "model", "tracks", "events"});
         auto clip = std::make_shared<AnimationClip>();
         clip->name = checks_.String(root, "", "name", checks_.file());
-        clip->isLooping = checks_.Bool(root, "", "loop", false);
+        ReadModelTracks(root, *clip);
+        clip->isLooping = checks_.Bool(root, "", "loop", clip->isLooping);
         ReadTracks(root, *clip);
         ReadEvents(root, *clip);
         ReadLength(root, *clip);
@@ -54,6 +56,22 @@ private:
             if (clip.events[i].time > clip.length) {
                 checks_.Fail("/events/" + std::to_string(i) + "/time", "the event lies after the clip's end");
             }
+        }
+    }
+
+    // The motion of a model file's animation ("models/enemy.gltf#kick"),
+    // under this file's own loop flag and events: an artist replaces the
+    // motion, the game keeps its timing.
+    void ReadModelTracks(const Json& root, AnimationClip& clip) {
+        const std::string model = checks_.String(root, "", "model", "");
+        if (model.empty()) return;
+        if (model.find('#') == std::string::npos) checks_.Fail("/model", "name the animation after a '#'");
+        try {
+            const Asset<AnimationClip> source = Assets::Load<AnimationClip>(model);
+            clip.tracks = source->tracks;
+            clip.isLooping = source->isLooping;
+        } catch (const ContentError& e) {
+            checks_.Fail("/model", e.what());
         }
     }
 
@@ -89,6 +107,11 @@ private:
         if (s == "localPosition") return SetTransform(track, TypeTrackTarget::LocalPosition);
         if (s == "localEulerAngles") return SetTransform(track, TypeTrackTarget::LocalEulerAngles);
         if (s == "localScale") return SetTransform(track, TypeTrackTarget::LocalScale);
+        if (s == "localRotation") {
+            track.target = TypeTrackTarget::LocalRotation;
+            track.width = 4;
+            return;
+        }
         if (s == "active") {
             track.target = TypeTrackTarget::Active;
             track.width = 1;
@@ -106,7 +129,7 @@ private:
         const std::string& s = track.property;
         const size_t dot = s.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == s.size()) {
-            checks_.Fail(p, "expected localPosition, localEulerAngles, localScale, active or "
+            checks_.Fail(p, "expected localPosition, localEulerAngles, localRotation, localScale, active or "
                             "\"Component.field\" (optionally \".x\"..\".w\" or \".r\"..\".a\")");
         }
         track.target = TypeTrackTarget::Field;

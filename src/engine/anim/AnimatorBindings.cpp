@@ -35,10 +35,12 @@ int AnimatorBindings::Bind(Transform& root, const ClipTrack& track, const std::s
         Log::Warn("animator on '{}': no object at '{}' for the track {}", owner, track.path, track.property);
         return -1;
     }
-    const std::string key = std::to_string(t->id().index) + ":" + track.property;
+    // Both rotation forms drive one binding per bone, kept as a quaternion.
+    const bool isRotation = track.target == TypeTrackTarget::LocalRotation;
+    const std::string key = std::to_string(t->id().index) + ":" + (isRotation ? "localEulerAngles" : track.property);
     if (int i = Find(key); i >= 0) return i;
     Binding b;
-    b.target = track.target;
+    b.target = isRotation ? TypeTrackTarget::LocalEulerAngles : track.target;
     b.key = key;
     b.targetT = t;
     if (track.target == TypeTrackTarget::Field) {
@@ -82,6 +84,7 @@ Vec4 AnimatorBindings::ReadCurrent(const Binding& b) {
         case TypeTrackTarget::Active:
             return Vec4(t->gameObject().activeSelf() ? 1.0f : 0.0f);
         case TypeTrackTarget::Field:
+        case TypeTrackTarget::LocalRotation:
             break;
     }
     Vec4 v(0);
@@ -107,6 +110,7 @@ void AnimatorBindings::Write(int i, const Vec4& value) const {
             if (t->gameObject().activeSelf() != (value.x >= 0.5f)) t->gameObject().SetActive(value.x >= 0.5f);
             return;
         case TypeTrackTarget::Field:
+        case TypeTrackTarget::LocalRotation:
             break;
     }
     if (Component* c = b.component.get()) AnimatedField::Write(*c, b.field, b.channel, value);

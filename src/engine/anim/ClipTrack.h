@@ -8,7 +8,9 @@
 namespace lf {
 
 // What a track of a clip drives on the object its path names.
-enum class TypeTrackTarget { LocalPosition, LocalEulerAngles, LocalScale, Active, Field };
+// LocalRotation is keyed as quaternions (x, y, z, w), as model files key
+// their bones; it drives the same binding as LocalEulerAngles.
+enum class TypeTrackTarget { LocalPosition, LocalEulerAngles, LocalScale, Active, Field, LocalRotation };
 
 // One animated property of a clip: a curve per channel. Rotations are keyed
 // as Euler degrees, so that a key of 360 turns a full circle, and read out as
