@@ -23,6 +23,10 @@ public:
     std::vector<uint32_t> indices;  // three per triangle
     std::vector<glm::ivec4> boneIndices;
     std::vector<Vec4> boneWeights;  // each vertex's weights sum to 1
+    // Per bone, from the mesh's space to the bone's at the pose the mesh was
+    // modelled in (a model file's inverse bind matrices). Empty: the skinned
+    // renderer takes its bones' pose when it wakes as that pose.
+    std::vector<Mat4> bindposes;
     Bounds bounds;
 
     size_t vertexCount() const { return vertices.size(); }

@@ -20,6 +20,12 @@ void SkinnedMeshRenderer::VisitFields(FieldVisitor& v) {
 
 void SkinnedMeshRenderer::Awake() {
     if (!mesh_ && tubeRadius > 0) BuildTube();
+    if (mesh_ && !mesh_->bindposes.empty() && mesh_->bindposes.size() == bones.size()) {
+        // A modelled skin knows its own bind pose: the bones may already
+        // stand in any pose when the renderer wakes.
+        bindposes_ = mesh_->bindposes;
+        return;
+    }
     BindCurrentPose();
 }
 

@@ -9,8 +9,9 @@ namespace lf {
 
 // Draws a mesh bent by a chain or tree of bones. Each vertex follows up to
 // four bones by weight; a bone moves its vertices by how far it has moved
-// from its bind pose, the pose the bones had when the renderer was bound
-// (at its creation hook, or by BindCurrentPose).
+// from its bind pose: the mesh's own `bindposes` when it carries one per
+// bone (a modelled skin), else the pose the bones had when the renderer was
+// bound (at its creation hook, or by BindCurrentPose).
 //
 // With `tubeRadius` above 0 and no mesh, the renderer builds a tube through
 // its bones at creation (a whip's lash, a tail): content then needs only
