@@ -3,6 +3,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Template.h"
+#include "engine/model/ModelTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
+    RegisterModelTypes();
     RegisterUiTypes();
     RegisterPersistenceTypes();
     RegisterFlowTypes();
