@@ -20,6 +20,8 @@ struct AppOptions {
     float frameTime = 1.0f / 60.0f;
     std::string scenario;  // a scenario file played headless (docs/scenarios.md)
     std::string report;    // where a played run's JSON report goes; empty: stdout
+    int level = 0;         // start at this level as if the save held it; 0: the save's own
+    int bonus = -1;        // start with this bonus template; -1: none
 };
 
 }  // namespace lf

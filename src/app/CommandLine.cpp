@@ -23,6 +23,10 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     app.add_option("--scenario", o.scenario, "Play this scenario file headless and report (docs/scenarios.md)")
         ->check(CLI::ExistingFile);
     app.add_option("--report", o.report, "Write the played run's JSON report here instead of stdout");
+    app.add_option("--level", o.level, "Start at this level, as a player reaching it would (writes the save)")
+        ->check(CLI::Range(1, 100000));
+    app.add_option("--bonus", o.bonus, "Start with this bonus template of the bonus world, from 0")
+        ->check(CLI::Range(0, 1000));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -42,6 +46,10 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     }
     if (!o.report.empty() && o.scenario.empty()) {
         std::cerr << "lashfall: --report goes with --scenario\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if ((o.level > 0 || o.bonus >= 0) && (o.demo || !o.scenario.empty())) {
+        std::cerr << "lashfall: --level and --bonus start the game itself; drop --demo and --scenario\n\n" << app.help();
         return {std::nullopt, 2};
     }
     o.hasSeed = seed->count() > 0;
