@@ -5,6 +5,8 @@
 #include "DemoScene.h"
 #include "GameScene.h"
 #include "HeadlessRunner.h"
+#include "OptionError.h"
+#include "StartOverride.h"
 #include "WindowedRunner.h"
 #include "app/play/ScenarioRunner.h"
 #include "engine/core/Asset.h"
@@ -32,11 +34,18 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        const auto build = options.demo ? DemoScene::Build : GameScene::Build;
+        const HeadlessRunner::BuildScene build = [&options](Scene& scene) {
+            if (options.demo) return DemoScene::Build(scene);
+            GameScene::Build(scene);
+            StartOverride::Apply(options);
+        };
         const auto summary = options.demo ? DemoScene::Summary : GameScene::Summary;
         if (!options.scenario.empty()) return ScenarioRunner::Run(options);
         if (options.headless) return HeadlessRunner::Run(options, build, summary);
         return RunWindowed(options, build);
+    } catch (const OptionError& e) {
+        std::cerr << "lashfall: " << e.what() << "\n";
+        return 2;
     } catch (const ContentError& e) {
         Log::Error("content error: {}", e.what());
         return 1;

@@ -1,0 +1,17 @@
+#pragma once
+#include "AppOptions.h"
+
+namespace lf {
+
+// Applies --level and --bonus to a freshly built game scene, before its
+// first frame. --level N puts the save at level N the way a player reaching
+// it would (the save stays a valid save of this version; the first frame
+// writes it); --bonus K makes the first level built a bonus level, and the
+// run's bonus levels template K of the bonus world.
+class StartOverride {
+public:
+    // Throws OptionError when K names no template of the bonus world.
+    static void Apply(const AppOptions& options);
+};
+
+}  // namespace lf
