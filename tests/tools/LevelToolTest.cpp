@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TreeBuilder.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/flow/GameTypes.h"
+#include "game/levels/Level.h"
+#include "game/levels/Section.h"
+#include "tools/level/DescriptionLines.h"
+#include "tools/level/LevelDescriptionReader.h"
+#include "tools/level/LevelLayout.h"
+#include "tools/level/LevelTemplateBuilder.h"
+#include "tools/level/LookDescriptionReader.h"
+
+namespace lf::test {
+namespace {
+
+const char* kLevel = R"(level Sample
+look levels/meadow/meadow.look
+seed 4
+section start
+  spawn 0 8 base armor
+  spawn 3 7 base high 1.5
+section middle go 10 turn 90 jump
+  spawn -2 7 shield
+  via 0 5
+  gun 3 9
+section finish go 10
+)";
+
+tools::LevelDescription Read(const std::string& text) {
+    return tools::LevelDescriptionReader::Read(tools::DescriptionLines("test.level", text));
+}
+
+TEST(LevelDescriptionReaderTest, FaultsNameTheFileAndTheLine) {
+    struct Case {
+        std::string text;
+        std::string where;
+        std::string what;
+    };
+    const std::string head = "level L\nlook x.look\n";
+    const std::vector<Case> cases = {
+        {head + "section start\n  spawn 0 8 goblin\nsection finish\n", "line 4", "unknown enemy kind 'goblin'"},
+        {head + "section start\n  spawn 0 8\nsection finish\n", "line 4", "at least one enemy kind"},
+        {head + "section sideways\n", "line 3", "unknown section kind"},
+        {head + "section start go x\n", "line 3", "'x' is not a number"},
+        {head + "  spawn 0 8 base\n", "line 3", "inside a section"},
+        {head + "section start\nseed 3\n", "line 4", "before the first section"},
+        {head + "section start\n  block 0 0 -1 2\nsection finish\n", "line 4", "above 0"},
+        {head + "section start\nsection finish\n  spawn 0 8 base\n", "line 5", "the finish holds enemy spawns"},
+        {head + "section start\n", "section", "at least two sections"},
+        {"look x.look\nsection start\nsection finish\n", "level", "no name"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Read(c.text);
+            ADD_FAILURE() << "accepted:\n" << c.text;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "test.level");
+            EXPECT_EQ(e.where(), c.where) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(LevelLayoutTest, SectionsChainFromTheLastPointAfterTurning) {
+    const tools::LevelDescription level = Read(kLevel);
+    const tools::LevelLayout layout(level);
+    const auto& path = layout.path();
+    ASSERT_EQ(path.size(), 5u);  // stand, stand and its waypoint, gate, the finish's stop
+    EXPECT_NEAR(path[1].position.x, 10, 1e-4);  // a right turn of 90 degrees faces +x
+    EXPECT_NEAR(path[1].position.z, 0, 1e-4);
+    EXPECT_TRUE(path[1].isJump);
+    EXPECT_NEAR(path[2].position.x, 15, 1e-4);  // 5 ahead in the turned frame
+    EXPECT_NEAR(path[3].position.x, 25, 1e-4);  // the finish goes on from the waypoint
+    EXPECT_FALSE(path[3].isJump);
+}
+
+class LevelTemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetQuiet(true);
+        RegisterGameTypes();
+        Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
+        PhysicsSettings::LoadFromContent();
+        scene.AddSubsystem<PhysicsWorld>();
+    }
+    GameObject& BuildSample() {
+        const tools::LevelDescription level = Read(kLevel);
+        const tools::LookDescription look = tools::LookDescriptionReader::ReadFile(
+            (Assets::ContentRoot() / level.look).string(), level.look);
+        json = tools::LevelTemplateBuilder(level, look).Build();
+        TreeBuilder builder(scene, "test.level");
+        builder.SetCheckOnly(true);
+        return builder.Build(json, nullptr);
+    }
+    Scene scene;
+    nlohmann::ordered_json json;
+};
+
+TEST_F(LevelTemplateTest, TheTemplateHoldsSectionsPointsSpawnsAndTheFinish) {
+    GameObject& root = BuildSample();
+    const Level* level = root.GetComponent<Level>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->sections.size(), 3u);
+    const Section& first = *level->sections[0];
+    ASSERT_EQ(first.enemySpawns.size(), 2u);
+    EXPECT_EQ(first.enemySpawns[0].typeEnemies, (std::vector<TypeEnemy>{TypeEnemy::Base, TypeEnemy::Armor}));
+    EXPECT_NEAR(first.enemySpawns[1].spawnPoint->position().y, 1.5f, 1e-4);
+    const Section& middle = *level->sections[1];
+    ASSERT_EQ(middle.stagePoints.size(), 2u);
+    EXPECT_TRUE(middle.stagePoints[0].isJump);
+    EXPECT_FALSE(middle.stagePoints[1].isJump);
+    EXPECT_NE(root.transform().Find("Section1/Props/Gun0"), nullptr);
+    const Section& finish = *level->sections[2];
+    EXPECT_TRUE(finish.enemySpawns.empty());
+    EXPECT_EQ(finish.stagePoints.size(), 2u);
+    ASSERT_TRUE(level->parentTreasure);
+    EXPECT_EQ(level->parentTreasure->gameObject().name, "Treasure");
+    EXPECT_EQ(json["components"][0]["onEndLevel"].size(), 1u);
+    scene.DestroyImmediate(root);
+}
+
+TEST_F(LevelTemplateTest, EveryColliderIsTerrainAndAJumpLeavesAGap) {
+    GameObject& root = BuildSample();
+    int colliders = 0;
+    for (BoxCollider* c : root.GetComponentsInChildren<BoxCollider>(true)) {
+        ++colliders;
+        EXPECT_EQ(c->gameObject().tag, "Terrain") << c->gameObject().Path();
+        EXPECT_EQ(c->gameObject().layer(), Layers::NameToLayer("Terrain")) << c->gameObject().Path();
+    }
+    EXPECT_GE(colliders, 5);  // three floors, a pillar, a pad, walkways
+    // Walkways run from the waypoint to the gate, none over the jump.
+    for (const auto& walk : json["children"][3]["children"]) EXPECT_NE(walk["name"], "Walk0");
+    scene.DestroyImmediate(root);
+}
+
+}  // namespace
+}  // namespace lf::test
