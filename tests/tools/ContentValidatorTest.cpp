@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tools/validate/ContentValidator.h"
+
+namespace lf::test {
+namespace {
+
+// Small broken files under tests/data/validate, each refused with its file
+// and the field at fault named.
+class ContentValidatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SetQuiet(true); }
+
+    static std::string Root() { return std::string(LASHFALL_TEST_DATA_DIR) + "/validate"; }
+    // The faults that mention every one of `parts`.
+    static std::vector<std::string> Matching(const std::vector<std::string>& faults,
+                                             const std::vector<std::string>& parts) {
+        std::vector<std::string> found;
+        for (const std::string& f : faults) {
+            bool all = true;
+            for (const std::string& p : parts) all = all && f.find(p) != std::string::npos;
+            if (all) found.push_back(f);
+        }
+        return found;
+    }
+    static std::string Joined(const std::vector<std::string>& faults) {
+        std::string s;
+        for (const std::string& f : faults) s += f + "\n";
+        return s;
+    }
+};
+
+TEST_F(ContentValidatorTest, AGoodLevelPasses) {
+    tools::ContentValidator v(Root());
+    v.CheckFile("levels/good.json");
+    v.CheckFile("levels/enemy.json");
+    EXPECT_TRUE(v.faults().empty()) << Joined(v.faults());
+}
+
+TEST_F(ContentValidatorTest, EachBrokenFileIsRefusedNamingFileAndField) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> parts;
+    };
+    const std::vector<Case> cases = {
+        {"levels/one_section.json", {"levels/one_section.json", "sections", "at least two sections"}},
+        {"levels/finish_spawns.json", {"levels/finish_spawns.json", "sections/1", "enemySpawns", "finish"}},
+        {"levels/no_point.json", {"levels/no_point.json", "sections/0", "stagePoints"}},
+        {"levels/missing_ref.json", {"levels/missing_ref.json", "levelGo"}},
+        {"levels/unknown_component.json", {"levels/unknown_component.json", "/children/0/components/0", "Levle"}},
+        {"levels/unknown_field.json", {"levels/unknown_field.json", "isExclusiv"}},
+    };
+    for (const Case& c : cases) {
+        tools::ContentValidator v(Root());
+        v.CheckFile(c.file);
+        EXPECT_EQ(Matching(v.faults(), c.parts).size(), 1u) << c.file << ":\n" << Joined(v.faults());
+    }
+}
+
+TEST_F(ContentValidatorTest, TheTablesRefuseAnEmptyGroupAFirstLevelSpawnWithoutCandidateAndAnUnmarkedBonusLevel) {
+    tools::ContentValidator v(Root());
+    v.CheckFile("scenes/tables.json");
+    const auto& f = v.faults();
+    EXPECT_EQ(Matching(f, {"scenes/tables.json", "enemiesGroup/3/enemys", "no template"}).size(), 1u) << Joined(f);
+    // Third section: only kinds unlocked before level 1 are candidates; armour unlocks at it.
+    EXPECT_EQ(Matching(f, {"levels/first_level.json", "sections/2", "enemySpawns/0/typeEnemies"}).size(), 1u)
+        << Joined(f);
+    // The last section with enemies of a level that unlocks a kind takes only the new kind.
+    EXPECT_EQ(Matching(f, {"levels/first_level.json", "sections/3", "enemySpawns/0/typeEnemies"}).size(), 1u)
+        << Joined(f);
+    EXPECT_TRUE(Matching(f, {"sections/3", "enemySpawns/1/"}).empty()) << Joined(f);
+    EXPECT_EQ(Matching(f, {"scenes/tables.json", "exclusiveWorld/levels/0", "isExclusive"}).size(), 1u) << Joined(f);
+    EXPECT_EQ(f.size(), 4u) << Joined(f);
+}
+
+TEST_F(ContentValidatorTest, AProgressionWithoutWorldIsRefused) {
+    tools::ContentValidator v(Root());
+    v.CheckFile("scenes/no_world.json");
+    EXPECT_EQ(Matching(v.faults(), {"scenes/no_world.json", "worlds", "no world"}).size(), 1u) << Joined(v.faults());
+}
+
+}  // namespace
+}  // namespace lf::test

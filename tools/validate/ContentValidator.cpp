@@ -1,0 +1,146 @@
+#include "tools/validate/ContentValidator.h"
+
+#include <algorithm>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/sdl/SoundSynth.h"
+#include "engine/core/Asset.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/TreeBuilder.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
+#include "game/flow/GameTypes.h"
+#include "game/levels/Level.h"
+#include "game/levels/ProgressionManager.h"
+#include "game/levels/World.h"
+#include "game/persistence/SaveSettings.h"
+#include "tools/validate/LevelRules.h"
+#include "tools/validate/ProgressionRules.h"
+
+namespace lf::tools {
+
+namespace {
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+bool StartsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
+}  // namespace
+
+ContentValidator::ContentValidator(std::filesystem::path root) : root_(std::move(root)) {
+    RegisterGameTypes();
+    SoundSynth::RegisterClips();
+    Assets::SetContentRoot(root_);
+    scene_ = std::make_unique<Scene>();
+    scene_->AddSubsystem<PhysicsWorld>();
+    // Templates name layers, so the layer table comes first, as in the game.
+    try {
+        PhysicsSettings::LoadFromContent();
+    } catch (const ContentError& e) {
+        faults_.push_back(e.what());
+    }
+}
+
+ContentValidator::~ContentValidator() = default;
+
+void ContentValidator::Attempt(const std::string& path, void (ContentValidator::*check)(const std::string&)) {
+    try {
+        (this->*check)(path);
+    } catch (const ContentError& e) {
+        faults_.push_back(e.what());
+    } catch (const std::exception& e) {
+        faults_.push_back(path + ": " + e.what());
+    }
+}
+
+void ContentValidator::Run() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(std::filesystem::relative(entry.path(), root_).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& f : files) CheckFile(f);
+}
+
+void ContentValidator::CheckFile(const std::string& path) {
+    // The runtime's demo names components the demo runner registers itself.
+    if (StartsWith(path, "demo/")) return;
+    ++files_;
+    if (StartsWith(path, "scenes/")) return Attempt(path, &ContentValidator::CheckScene);
+    try {
+        if (path == "physics/settings.json") return PhysicsSettings::Load(root_ / path, path);
+        if (path == "config/save.json") return void(SaveSettings::Load(root_ / path, path));
+        if (EndsWith(path, ".material.json") || StartsWith(path, "materials/")) return void(Assets::Load<Material>(path));
+        if (EndsWith(path, ".sprite.json")) return void(Assets::Load<Sprite>(path));
+        if (EndsWith(path, ".controller.json")) return void(Assets::Load<AnimatorController>(path));
+        const auto json = Template::ReadJsonFile((root_ / path).string(), path);
+        if (json.is_object() && json.contains("tracks")) return void(Assets::Load<AnimationClip>(path));
+        CheckTemplate(path);
+    } catch (const ContentError& e) {
+        faults_.push_back(e.what());
+    } catch (const std::exception& e) {
+        faults_.push_back(path + ": " + e.what());
+    }
+}
+
+void ContentValidator::CheckTemplate(const std::string& path) {
+    const auto json = Template::ReadJsonFile((root_ / path).string(), path);
+    TreeBuilder builder(*scene_, path);
+    builder.SetCheckOnly(true);
+    GameObject& g = builder.Build(json, nullptr);
+    if (const Level* level = g.GetComponent<Level>()) LevelRules::Check(*level, path, faults_);
+    scene_->DestroyImmediate(g);
+}
+
+void ContentValidator::CheckScene(const std::string& path) {
+    const auto json = Template::ReadJsonFile((root_ / path).string(), path);
+    TreeBuilder builder(*scene_, path);
+    builder.SetCheckOnly(true);
+    std::vector<GameObject*> roots = builder.BuildScene(json);
+    for (GameObject* g : roots) {
+        for (ProgressionManager* p : g->GetComponentsInChildren<ProgressionManager>(true)) CheckProgression(*p, path);
+    }
+    for (GameObject* g : roots) scene_->DestroyImmediate(*g);
+}
+
+void ContentValidator::CheckProgression(const ProgressionManager& p, const std::string& scenePath) {
+    ProgressionRules::Check(p, scenePath, faults_);
+    for (size_t w = 0; w < p.worlds.size(); ++w) {
+        if (!p.worlds[w]) continue;
+        const auto& levels = p.worlds[w]->levels;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            // Level 1 is the first world's first template.
+            if (levels[i]) CheckLevel(levels[i].path(), w == 0 && i == 0 ? &p : nullptr);
+        }
+    }
+    if (p.exclusiveWorld) {
+        for (const auto& level : p.exclusiveWorld->levels) {
+            if (level) CheckLevel(level.path(), nullptr);
+        }
+    }
+}
+
+void ContentValidator::CheckLevel(const std::string& path, const ProgressionManager* firstOf) {
+    try {
+        const auto json = Template::ReadJsonFile((root_ / path).string(), path);
+        TreeBuilder builder(*scene_, path);
+        builder.SetCheckOnly(true);
+        GameObject& g = builder.Build(json, nullptr);
+        const Level* level = g.GetComponent<Level>();
+        if (!level) faults_.push_back(path + ": /components: a world names it as a level, but it has no Level");
+        if (level && firstOf) LevelRules::CheckFirstLevel(*level, *firstOf, path, faults_);
+        scene_->DestroyImmediate(g);
+    } catch (const ContentError& e) {
+        faults_.push_back(e.what());
+    }
+}
+
+}  // namespace lf::tools
