@@ -102,11 +102,14 @@ protected:
             if (spawn.enemy) spawn.enemy->mobParameter->SetLive(0);
         }
     }
+    // Clears every section in turn, as a player does, whatever the level's length.
     void WinByKillingEveryone() {
         ASSERT_TRUE(logic().isGame);
-        KillSection(0);
-        ASSERT_TRUE(RunUntil([&] { return logic().gameLevel->currentSection == 1 && !logic().player->isMove; }));
-        KillSection(1);
+        Level& level = *logic().gameLevel;
+        for (int j = 0; j + 1 < level.sectionCount(); ++j) {
+            ASSERT_TRUE(RunUntil([&] { return level.currentSection == j && !logic().player->isMove; }));
+            KillSection(j);
+        }
         ASSERT_TRUE(RunUntil([&] { return logic().isDoneTask && !logic().isGame; }));
     }
 
