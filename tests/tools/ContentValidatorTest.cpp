@@ -61,11 +61,10 @@ TEST_F(ContentValidatorTest, EachBrokenFileIsRefusedNamingFileAndField) {
     }
 }
 
-TEST_F(ContentValidatorTest, TheTablesRefuseAnEmptyGroupAFirstLevelSpawnWithoutCandidateAndAnUnmarkedBonusLevel) {
+TEST_F(ContentValidatorTest, TheTablesRefuseAFirstLevelSpawnWithoutCandidateAndAnUnmarkedBonusLevel) {
     tools::ContentValidator v(Root());
     v.CheckFile("scenes/tables.json");
     const auto& f = v.faults();
-    EXPECT_EQ(Matching(f, {"scenes/tables.json", "enemiesGroup/3/enemys", "no template"}).size(), 1u) << Joined(f);
     // Third section: only kinds unlocked before level 1 are candidates; armour unlocks at it.
     EXPECT_EQ(Matching(f, {"levels/first_level.json", "sections/2", "enemySpawns/0/typeEnemies"}).size(), 1u)
         << Joined(f);
@@ -74,13 +73,23 @@ TEST_F(ContentValidatorTest, TheTablesRefuseAnEmptyGroupAFirstLevelSpawnWithoutC
         << Joined(f);
     EXPECT_TRUE(Matching(f, {"sections/3", "enemySpawns/1/"}).empty()) << Joined(f);
     EXPECT_EQ(Matching(f, {"scenes/tables.json", "exclusiveWorld/levels/0", "isExclusive"}).size(), 1u) << Joined(f);
-    EXPECT_EQ(f.size(), 4u) << Joined(f);
+    EXPECT_EQ(f.size(), 3u) << Joined(f);
 }
 
-TEST_F(ContentValidatorTest, AProgressionWithoutWorldIsRefused) {
-    tools::ContentValidator v(Root());
-    v.CheckFile("scenes/no_world.json");
-    EXPECT_EQ(Matching(v.faults(), {"scenes/no_world.json", "worlds", "no world"}).size(), 1u) << Joined(v.faults());
+TEST_F(ContentValidatorTest, AProgressionWithoutWorldOrWithAnEmptyGroupIsRefused) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> parts;
+    };
+    const std::vector<Case> cases = {
+        {"scenes/no_world.json", {"scenes/no_world.json", "worlds", "world"}},
+        {"scenes/empty_group.json", {"scenes/empty_group.json", "enemiesGroup/3/enemys", "enemy template"}},
+    };
+    for (const Case& c : cases) {
+        tools::ContentValidator v(Root());
+        v.CheckFile(c.file);
+        EXPECT_EQ(Matching(v.faults(), c.parts).size(), 1u) << c.file << ":\n" << Joined(v.faults());
+    }
 }
 
 }  // namespace
