@@ -85,6 +85,37 @@ TEST_F(PlayerWalkTest, AJumpLegUsesTheJumpSpeedAndLiftsThePlayerByTheCurve) {
     EXPECT_EQ(position(), Vec3(0, 0, 4));
 }
 
+TEST_F(PlayerWalkTest, AJumpEndsOnItsPointLiftedByTheCurvesValuePastItsEnd) {
+    struct Case {
+        const char* curve;
+        AnimationCurve jumpOffset;
+        float endHeight;
+        float tolerance;
+    };
+    // The curve is read at the leg's unclamped time, so the last step adds
+    // what the curve gives just past 1: its last key's value when it is held.
+    AnimationCurve looping = AnimationCurve::Linear(0, 0, 1, 0.25f);
+    looping.postWrapMode = TypeWrapMode::Loop;
+    const std::vector<Case> cases = {
+        {"a hump back to the ground", AnimationCurve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}}), 0, 1e-4f},
+        {"a rise held past its end", AnimationCurve::Linear(0, 0, 1, 0.25f), 0.25f, 1e-4f},
+        {"a rise that starts over past its end", looping, 0, 0.01f}};
+    for (const Case& c : cases) {
+        player->playerT->SetPosition({0, 0, 0});
+        player->jumpOffset = c.jumpOffset;
+        player->StartMove({At({0, 0, 0}), At({0, 0, 2}, true)});
+        float highest = 0;
+        for (int i = 0; i < 80 && player->isMove; ++i) {
+            Steps(1);
+            highest = std::max(highest, position().y);
+        }
+        EXPECT_FALSE(player->isMove) << c.curve;
+        EXPECT_NEAR(position().z, 2.0f, 1e-5f) << c.curve;
+        EXPECT_NEAR(position().y, c.endHeight, c.tolerance) << c.curve;
+        EXPECT_GT(highest, 0.2f) << c.curve;
+    }
+}
+
 TEST_F(PlayerWalkTest, TheWalkingDirectionBlendsFromLegToLegAndEndsOnTheLastPointsForward) {
     player->StartMove({At({0, 0, 0}), At({0, 0, 2}), At({2, 0, 2}, false, {1, 0, 0})});
     // First step of the first leg: almost (p1 - p0).
