@@ -60,14 +60,8 @@ Weapon* CurrentWeapon() {
     return player ? player->gameWeapon.get() : nullptr;
 }
 
-// The player's strike ends through the operation its input declares, so
-// the mob needs nothing of how a strike is held.
 void EndPlayerAttack() {
-    Player* player = CurrentPlayer();
-    if (!player) return;
-    if (auto op = FindOperation(*player, "EndAttack")) {
-        if (auto* call = std::get_if<std::function<void()>>(&*op)) (*call)();
-    }
+    if (Player* player = CurrentPlayer()) player->EndAttack();
 }
 
 Vec3 RandomUnit() {

@@ -2,6 +2,8 @@
 
 #include "MobsFixture.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/player/Player.h"
+#include "game/weapons/Weapon.h"
 
 namespace lf::test {
 namespace {
@@ -26,8 +28,9 @@ TEST_F(MobParameterTest, LifeNeverGoesBelowZeroAndDeathIsRaisedOncePerPassage) {
         {"a mob born dead never dies", 0, {0, -1}, 0, 0},
         {"a wound is not a death", 3, {1}, 0, 1},
     };
+    float x = 0;
     for (const LifeCase& c : cases) {
-        MobParameter& mob = Mob(c.what, {0, 0, 0}, c.start);
+        MobParameter& mob = Mob(c.what, {x += 5, 0, 0}, c.start);
         Frames(1);  // the first frame records the scene's life
         int deaths = 0;
         mob.onDead.AddListener([&] { ++deaths; });
@@ -60,14 +63,68 @@ TEST_F(MobParameterTest, LettingGoForgetsTheGroundTouch) {
 
 // A kill through the main zone must kill, however small that zone's share of a hit.
 TEST_F(MobParameterTest, AKillThroughTheMainZoneKillsWhateverItsDamageFactor) {
+    float x = 0;
     for (float kof : {1.0f, 0.2f, 0.0f}) {
-        MobParameter& mob = Mob("m", {0, 0, 0}, 7, TypeMarker::Enemy, kof);
+        MobParameter& mob = Mob("m", {x += 5, 0, 0}, 7, TypeMarker::Enemy, kof);
         Frames(1);
         int deaths = 0;
         mob.onDead.AddListener([&] { ++deaths; });
         mob.Kill();
         EXPECT_EQ(mob.live(), 0) << "damageKof " << kof;
         EXPECT_EQ(deaths, 1) << "damageKof " << kof;
+    }
+}
+
+// A weapon that only counts the strikes it is asked to end.
+class EndCountingWeapon final : public Weapon {
+public:
+    LF_COMPONENT(EndCountingWeapon)
+    int ends = 0;
+    float targetKof() const override { return 1; }
+    float Length() const override { return 1; }
+    void Active() override {}
+    void StartAttack(const Vec3&, bool) override {}
+    void StartAttack(AimMarker&, const Vec3&) override {}
+    void EndAttack() override { ++ends; }
+};
+
+struct GripDeathCase {
+    const char* what;
+    TypeMarker type;
+    TypeWeapon weapon;
+    bool isShocked;
+    bool isLifted;
+    bool isEnded;
+};
+
+TEST_F(MobParameterTest, DyingInADragEndsTheStrikeUnlessAnEffectOrTheStingHoldsIt) {
+    const GripDeathCase cases[] = {
+        {"a plain hit", TypeMarker::Enemy, TypeWeapon::Base, false, false, true},
+        {"while shocked", TypeMarker::Enemy, TypeWeapon::Electric, true, false, false},
+        {"while lifted", TypeMarker::Enemy, TypeWeapon::Gravity, false, true, false},
+        {"held by the sting", TypeMarker::Enemy, TypeWeapon::Scorpion, false, false, false},
+        {"an object while shocked", TypeMarker::DynamicObject, TypeWeapon::Electric, true, false, true},
+    };
+    GameObject& playerGo = scene.CreateObject("Player");
+    playerGo.SetActive(false);
+    Player& player = playerGo.AddComponent<Player>();
+    EndCountingWeapon& weapon = playerGo.AddComponent<EndCountingWeapon>();
+    player.isLive = true;
+    player.gameWeapon = &weapon;
+    logic->player = &player;
+    float x = 0;
+    for (const GripDeathCase& c : cases) {
+        MobParameter& mob = Mob(c.what, {x += 5, 0, 0}, 3, c.type);
+        Frames(1);
+        weapon.typeWeapon = c.weapon;
+        weapon.SetIsAim(true);
+        weapon.ends = 0;
+        mob.isAim = true;
+        mob.SetDrag(true);
+        mob.isElectricShock = c.isShocked;
+        mob.isGravityActive = c.isLifted;
+        mob.SetLive(0);
+        EXPECT_EQ(weapon.ends, c.isEnded ? 1 : 0) << c.what;
     }
 }
 
