@@ -24,6 +24,7 @@
 #include "game/mobs/Enemy.h"
 #include "game/mobs/MobParameter.h"
 #include "game/persistence/SaveSystem.h"
+#include "game/player/Aim.h"
 #include "game/player/Player.h"
 
 namespace lf::test {
@@ -133,6 +134,25 @@ TEST_F(LevelWalkTest, EveryBonusTemplateIsBuiltAsABonusLevelThatStartsItself) {
     AppOptions beyond;
     beyond.bonus = count;
     EXPECT_THROW(Launch(beyond), OptionError);
+}
+
+TEST_F(LevelWalkTest, WhileTheMenuIsUpTheViewTurnsTowardTheFirstSectionsEnemies) {
+    AppOptions options;
+    options.level = 2;
+    Launch(options);
+    for (int i = 0; i < 120; ++i) session->Frame(kFrame);
+    Vec3 sum{0, 0, 0};
+    int count = 0;
+    for (const EnemySpawn& spawn : level().CurrentSection()->enemySpawns) {
+        if (!spawn.enemy || !spawn.enemy->mobParameter || !spawn.enemy->mobParameter->camTargetT) continue;
+        sum += spawn.enemy->mobParameter->camTargetT->position();
+        ++count;
+    }
+    ASSERT_GT(count, 0);
+    const Transform& camera = *logic().player->playerCameraT;
+    const Vec3 toEnemies = sum / static_cast<float>(count) - camera.position();
+    EXPECT_LT(math::Angle(camera.forward(), toEnemies), 12.0f);
+    EXPECT_FALSE(logic().player->aim->enemys.empty());
 }
 
 }  // namespace
