@@ -416,8 +416,11 @@ void Player::VisitFields(FieldVisitor& v) {
     v("playerCameraT", playerCameraT);
     v("isLive", isLive);
     v("speedMove", speedMove);
+    if (!(speedMove >= 0)) v.Reject("speedMove", "a walking speed cannot be negative");
     v("speedRotate", speedRotate);
+    if (!(speedRotate >= 0)) v.Reject("speedRotate", "a turning gain cannot be negative");
     v("speedJump", speedJump);
+    if (!(speedJump >= 0)) v.Reject("speedJump", "a jumping speed cannot be negative");
     v("jumpOffset", jumpOffset);
     v("aim", aim);
     v("points", points);

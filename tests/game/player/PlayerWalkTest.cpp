@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TreeBuilder.h"
 #include "game/flow/GameTypes.h"
 #include "game/persistence/Parameter.h"
 #include "game/player/Player.h"
@@ -196,6 +198,20 @@ TEST_F(PlayerWalkTest, SetWeaponEquipsACopyInPlaceOfTheOneHeld) {
     Steps(1);
     EXPECT_NE(player->gameWeapon.get(), nullptr);
     EXPECT_EQ(scene.Find("Hand")->transform().childCount(), 1);
+}
+
+TEST_F(PlayerWalkTest, NegativeSpeedsInContentAreRefusedNamingTheField) {
+    for (const char* field : {"speedMove", "speedRotate", "speedJump"}) {
+        const nlohmann::ordered_json node = {{"name", "P"}, {"components", {{{"type", "Player"}, {field, -1}}}}};
+        Scene other;
+        TreeBuilder builder(other, "player.json");
+        try {
+            builder.Build(node, nullptr);
+            ADD_FAILURE() << field << " accepted";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("/components/0/") + field), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
