@@ -5,6 +5,8 @@
 
 namespace lf {
 
+class Arms;
+
 // The hand-skin collection. Its groups and draws arrive with the collection
 // screens; until then it holds no skin and only drives its menu button.
 class ArmsManager : public Component {
@@ -14,6 +16,8 @@ public:
     Ref<GameObject> panelGo;
     Ref<GameObject> alertGo;
     Ref<GameObject> buttonShopGo;
+    // Worn at start while no group selects a skin.
+    Ref<Arms> startArms;
 
     void SetIsActive(bool isActive);
     void Initialize();

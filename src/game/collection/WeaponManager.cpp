@@ -1,6 +1,8 @@
 #include "game/collection/WeaponManager.h"
 
+#include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
+#include "game/player/Player.h"
 #include "game/weapons/Weapon.h"
 
 namespace lf {
@@ -9,7 +11,11 @@ void WeaponManager::SetIsActive(bool isActive) {
     if (buttonShopGo) buttonShopGo->SetActive(isActive);
 }
 
-void WeaponManager::Initialize() { ActiveAlert(); }
+void WeaponManager::Initialize() {
+    ActiveAlert();
+    Player* player = GameLogic::ins ? GameLogic::ins->player.get() : nullptr;
+    if (player && startWeapon && !player->gameWeapon) player->SetWeapon(*startWeapon);
+}
 
 Weapon* WeaponManager::GetWeapon(const std::string& name) const {
     (void)name;
@@ -37,6 +43,7 @@ void WeaponManager::VisitFields(FieldVisitor& v) {
     v("buttonShopGo", buttonShopGo);
     v("currentUnlockGroupId", currentUnlockGroupId);
     v("unlockKof", unlockKof);
+    v("startWeapon", startWeapon);
 }
 
 void WeaponManager::VisitOperations(OperationVisitor& v) {

@@ -23,6 +23,9 @@ public:
     Ref<GameObject> buttonShopGo;  // the shop button of the menu
     int currentUnlockGroupId = -1;
     int unlockKof = 10;
+    // Equipped at start while no group selects a weapon, so that a level is
+    // never played bare-handed.
+    Ref<Weapon> startWeapon;
 
     // Shows or hides the shop button (menus on, play off).
     void SetIsActive(bool isActive);
