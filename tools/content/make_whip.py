@@ -196,7 +196,7 @@ def template():
              "targetKofMin": 3, "targetKofMax": 9, "whipMoveSpeed": 14,
              "forearmT": "#root/Forearm", "whipPositionT": "#root/Rest",
              "damage": 1, "damageDirection": [0, 1.5, 0],
-             "effectHit0Go": "effects/whip_hit.json", "effectHit1Go": "effects/whip_kill.json",
+             "effectHit0Go": "weapons/whip/effects/hit.json", "effectHit1Go": "weapons/whip/effects/kill.json",
              "whipBone0T": root + "/B0", "endWhipT": root + "/" + bone_path(BONES - 1) + "/End",
              "pointT": "#root/Point"},
         ],

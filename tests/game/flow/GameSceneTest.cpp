@@ -47,7 +47,7 @@ protected:
         // Templates name layers, so the layer table comes before any content.
         PhysicsSettings::LoadFromContent();
         // The windowed game makes its sounds; here any clip of the name will do.
-        for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh"}) {
+        for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh", "crack", "hit"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
         AppInfo::SetPersistentDataPath(dir.path());
