@@ -166,6 +166,7 @@ private:
         col.SetCenter({0, 0.9f, 0});
         MobParameter& mob = root.AddComponent<MobParameter>();
         mob._live = 10;
+        mob.velocityDamage = 3;
         Enemy& e = root.AddComponent<Enemy>();
         Skeleton(scene_, "Armature", root.transform());
         RagdollBuilder& ragdoll = Skeleton(scene_, "Ragdoll", root.transform());

@@ -233,3 +233,28 @@ TEST_F(EnemyTest, AStrippedShieldFadesItsLayerOutAndTheEnemyWalksHalfASecondLate
 
 }  // namespace
 }  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST_F(EnemyTest, AHitKnocksAStandingEnemyDownAndItLiesBeforeGettingUp) {
+    Ground();
+    EnemyRig r = WokenRig({0, 0, 0}, 6);
+    r.mob->damageForce = 300;
+    Seconds(0.2f);
+    const float chestZ = r.chestBone->boneRagdollT->position().z - r.root->transform().position().z;
+    r.chest->Damage({0, 0, 10}, 1);
+    EXPECT_EQ(r.ragdollWrites, 3) << "Active, then down and up within the hit";
+    EXPECT_TRUE(r.mob->isDelay);
+    EXPECT_FALSE(r.chestBone->boneRagdollRb->isKinematic());
+    Seconds(0.3f);
+    const float pushed = r.chestBone->boneRagdollT->position().z - r.root->transform().position().z;
+    EXPECT_GT(pushed, chestZ + 0.05f) << "the hit pushes the struck bone";
+    EXPECT_EQ(r.enemy->currentBlendRagdollMecanim, 1);
+    Seconds(2);
+    EXPECT_EQ(r.enemy->currentBlendRagdollMecanim, 0);
+    EXPECT_TRUE(r.mob->isLive());
+}
+
+}  // namespace
+}  // namespace lf::test

@@ -170,6 +170,7 @@ protected:
         col.SetCenter({0, 0.9f, 0});
         r.mob = &root.AddComponent<MobParameter>();
         r.mob->_live = 10;
+        r.mob->velocityDamage = 3;  // a body falling over does not hurt itself
         r.mob->bodyT = &root.transform();
         r.anim = &root.AddComponent<Animator>();
         r.anim->controller = Controller();
