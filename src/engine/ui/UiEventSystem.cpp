@@ -30,14 +30,18 @@ void UiEventSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
 }
 
+void UiEventSystem::Enqueue(TypeQueued type, int pointerId, const Vec2& position) {
+    queue_.push_back({type, pointerId, position});
+    if (watcher_) watcher_(type, pointerId, position);
+}
 void UiEventSystem::PointerDown(int pointerId, const Vec2& screenPosition) {
-    queue_.push_back({TypeQueued::Down, pointerId, screenPosition});
+    Enqueue(TypeQueued::Down, pointerId, screenPosition);
 }
 void UiEventSystem::PointerMove(int pointerId, const Vec2& screenPosition) {
-    queue_.push_back({TypeQueued::Move, pointerId, screenPosition});
+    Enqueue(TypeQueued::Move, pointerId, screenPosition);
 }
 void UiEventSystem::PointerUp(int pointerId, const Vec2& screenPosition) {
-    queue_.push_back({TypeQueued::Up, pointerId, screenPosition});
+    Enqueue(TypeQueued::Up, pointerId, screenPosition);
 }
 
 void UiEventSystem::BeforeUpdate() {

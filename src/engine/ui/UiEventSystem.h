@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
 
     float dragThreshold = 10;  // pixels
 
+    enum class TypePointerPhase { Down, Move, Up };
+    // Told of every pointer event as it is queued, whoever queued it (a
+    // session recorder keeps them to play the session again).
+    using QueueWatcher = std::function<void(TypePointerPhase phase, int pointerId, const Vec2& screenPosition)>;
+    void SetQueueWatcher(QueueWatcher watcher) { watcher_ = std::move(watcher); }
+
     void PointerDown(int pointerId, const Vec2& screenPosition);
     void PointerMove(int pointerId, const Vec2& screenPosition);
     void PointerUp(int pointerId, const Vec2& screenPosition);
@@ -51,7 +58,7 @@ public:
     void Present() override;
 
 private:
-    enum class TypeQueued { Down, Move, Up };
+    using TypeQueued = TypePointerPhase;
     struct Queued {
         TypeQueued type;
         int pointerId;
@@ -68,7 +75,10 @@ private:
     void BeginDragIfFar(Pointer& p);
     static void Track(Pointer& p, const Vec2& position);
 
+    void Enqueue(TypeQueued type, int pointerId, const Vec2& position);
+
     std::vector<Queued> queue_;
+    QueueWatcher watcher_;
     std::map<int, Pointer> pointers_;
     std::vector<Ref<Canvas>> canvases_;
 };

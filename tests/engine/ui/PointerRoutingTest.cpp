@@ -119,5 +119,21 @@ TEST_F(UiFixture, PointerEventsWaitForTheFrame) {
     EXPECT_EQ(clicks.size(), 1u);
 }
 
+// A recorder hears every event as it is queued, in order, before the frame dispatches it.
+TEST_F(UiFixture, TheQueueWatcherHearsEveryEventAsQueued) {
+    using Phase = UiEventSystem::TypePointerPhase;
+    std::vector<std::string> heard;
+    events().SetQueueWatcher([&](Phase phase, int id, const Vec2& at) {
+        const char* name = phase == Phase::Down ? "down" : phase == Phase::Move ? "move" : "up";
+        heard.push_back(std::string(name) + " " + std::to_string(id) + " " + std::to_string(static_cast<int>(at.x)));
+    });
+    events().PointerDown(0, Vec2(10, 0));
+    events().PointerMove(0, Vec2(20, 0));
+    EXPECT_EQ(heard.size(), 2u) << "heard at once, not at the frame";
+    events().PointerUp(0, Vec2(30, 0));
+    loop.Frame(1.0f / 60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down 0 10", "move 0 20", "up 0 30"}));
+}
+
 }  // namespace
 }  // namespace lf::test
