@@ -102,14 +102,16 @@ AimMarker* GameView::MainZone(const MobParameter& mob) {
 }
 
 AimMarker* GameView::Head(const MobParameter& mob) {
+    AimMarker* named = nullptr;
     AimMarker* highest = nullptr;
     for (const auto& ref : mob.aimMarkers) {
         AimMarker* zone = ref.get();
         if (!zone || !zone->gameObject().activeInHierarchy()) continue;
-        if (isNamedLikeHead(*zone)) return zone;
+        if (zone->isSlowMoDead) return zone;
+        if (!named && isNamedLikeHead(*zone)) named = zone;
         if (!highest || zone->transform().position().y > highest->transform().position().y) highest = zone;
     }
-    return highest;
+    return named ? named : highest;
 }
 
 bool GameView::isPlaying() { return GameLogic::ins && GameLogic::ins->isGame; }

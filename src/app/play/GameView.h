@@ -29,8 +29,8 @@ public:
     static MobParameter* NearestLiveEnemy();
     // Element 0 of the mob's hit zones: the one that carries the body.
     static AimMarker* MainZone(const MobParameter& mob);
-    // The zone a killing strike counts as a head shot through; failing
-    // that, one named like a head, then the highest one.
+    // The zone a killing strike counts as a head shot through (isSlowMoDead);
+    // failing that, one named like a head, then the highest one.
     static AimMarker* Head(const MobParameter& mob);
 
     static bool isPlaying();
