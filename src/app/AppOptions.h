@@ -22,6 +22,8 @@ struct AppOptions {
     std::string report;    // where a played run's JSON report goes; empty: stdout
     int level = 0;         // start at this level as if the save held it; 0: the save's own
     int bonus = -1;        // start with this bonus template; -1: none
+    std::string record;    // the session's pointer events, frames and seed are written here (docs/replays.md)
+    std::string replay;    // a recorded session played again headless
 };
 
 }  // namespace lf

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/play/ReplayRecorder.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -55,11 +56,16 @@ private:
 
 int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene) {
     WindowedSession session(SessionOptions(options));
-    Random::InitState(SeedFor(options));
+    const uint32_t seed = SeedFor(options);
+    Random::InitState(seed);
     Scene scene;
     MainLoop loop(scene);
     session.Attach(scene);
+    const bool isRecording = !options.record.empty();
+    ReplayRecorder recorder;
+    if (isRecording) recorder.Begin(seed);
     buildScene(scene);
+    if (isRecording) recorder.OnLaunch(scene);
 
     const bool isShot = !options.screenshot.empty();
     const int frames = options.frames > 0 ? options.frames : (isShot ? kScreenshotFrames : -1);
@@ -75,11 +81,17 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
         }
         session.BeginFrame();
         const float real = clock.Next();
-        loop.Frame(isShot ? options.frameTime : (real > 0 ? real : options.frameTime));
+        const float seconds = isShot ? options.frameTime : (real > 0 ? real : options.frameTime);
+        if (isRecording) recorder.BeforeFrame(seconds);
+        loop.Frame(seconds);
         if (isShot && frame == frames - 1) session.WriteScreenshot(options.screenshot);
         session.EndFrame();
     }
     if (isShot) std::cout << "screenshot: " << options.screenshot << "\n";
+    if (!isRecording) return 0;
+    recorder.End(scene);
+    if (!recorder.file().Write(options.record)) return 1;
+    std::cout << "recorded: " << options.record << "\n";
     return 0;
 }
 

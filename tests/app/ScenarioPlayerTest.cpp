@@ -3,22 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "TouchScene.h"
 #include "app/play/GameSession.h"
 #include "app/play/ScenarioLoader.h"
 #include "app/play/ScenarioPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/DragHandler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PointerDownHandler.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/PointerUpHandler.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 
 namespace lf::test {
@@ -26,49 +19,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A touch area over the whole screen that writes down what reaches it, with
-// the frame and the game time it arrived in.
-class TouchRecorder : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
-public:
-    LF_COMPONENT(TouchRecorder)
-    struct Touch {
-        std::string what;
-        Vec2 at;
-        int frame;
-        float time;
-    };
-    std::vector<Touch> touches;
-
-    void OnPointerDown(PointerEventData& e) override { Note("down", e); }
-    void OnPointerUp(PointerEventData& e) override { Note("up", e); }
-    void OnDrag(PointerEventData& e) override { Note("drag", e); }
-
-private:
-    void Note(const char* what, const PointerEventData& e) {
-        touches.push_back({what, e.position, Time::frameCount(), Time::unscaledTime()});
-    }
-};
-
 constexpr float kFrame = 1.0f / 60.0f;
-
-// The screen as a phone holds it: a full-screen touch area under a button.
-void BuildTouchScene(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    GameObject& area = scene.CreateObject("Area", &canvas.transform());
-    auto& rect = area.AddComponent<RectTransform>();
-    rect.anchorMin = Vec2(0, 0);
-    rect.anchorMax = Vec2(1, 1);
-    rect.sizeDelta = Vec2(0, 0);
-    area.AddComponent<Image>();
-    area.AddComponent<TouchRecorder>();
-    GameObject& ok = scene.CreateObject("Ok", &canvas.transform());
-    auto& okRect = ok.AddComponent<RectTransform>();
-    okRect.anchoredPosition = Vec2(0, -600);
-    okRect.sizeDelta = Vec2(300, 120);
-    ok.AddComponent<Image>();
-    ok.AddComponent<Button>();
-}
 
 class ScenarioPlayerTest : public ::testing::Test {
 protected:
@@ -90,7 +41,7 @@ protected:
         }
     }
     std::vector<TouchRecorder::Touch>& Touches() {
-        return session.scene().Find("/Canvas/Area")->GetComponent<TouchRecorder>()->touches;
+        return TouchesOf(session.scene()).touches;
     }
 
     GameSession session{BuildTouchScene};

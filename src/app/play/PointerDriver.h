@@ -13,6 +13,9 @@ public:
     // Queues the pointer events of the coming frame, or restarts the game.
     virtual void BeforeFrame(GameSession& session) = 0;
     virtual bool isFinished() const = 0;
+    // The length of the coming frame: the run's fixed frame time, unless the
+    // driver plays frames of their own length (a replay).
+    virtual float FrameTime(float fixedFrameTime) const { return fixedFrameTime; }
     // Why it finished, for the report ("steps done", ...).
     virtual std::string endReason() const = 0;
 };

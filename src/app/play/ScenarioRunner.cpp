@@ -5,6 +5,7 @@
 #include "app/play/ExpectationCheck.h"
 #include "app/play/GameSession.h"
 #include "app/play/PlayWatcher.h"
+#include "app/play/ReplayRecorder.h"
 #include "app/play/RunReport.h"
 #include "app/play/ScenarioLoader.h"
 #include "app/play/ScenarioPlayer.h"
@@ -29,7 +30,15 @@ int ScenarioRunner::Run(const AppOptions& options) {
     GameSession session(GameScene::Build);
     ScenarioPlayer player(scenario);
     PlayWatcher watcher;
-    const std::string end = DrivenRun::Play(session, player, watcher, {options.frameTime, scenario.timeLimit});
+    ReplayRecorder recorder;
+    const bool isRecording = !options.record.empty();
+    if (isRecording) recorder.Begin(seed);
+    const DrivenRun::Options run{options.frameTime, scenario.timeLimit, isRecording ? &recorder : nullptr};
+    const std::string end = DrivenRun::Play(session, player, watcher, run);
+    if (isRecording) {
+        recorder.End(session.scene());
+        if (!recorder.file().Write(options.record)) return 1;
+    }
 
     RunReport::Json report = RunReport::Build(session, watcher, end, seed);
     report["scenario"] = {{"file", scenario.file}, {"name", scenario.name}};
