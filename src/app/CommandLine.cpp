@@ -27,6 +27,10 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     app.add_option("--bonus", o.bonus, "Start with this bonus template of the bonus world, from 0")
         ->check(CLI::Range(0, 1000));
+    app.add_option("--record", o.record, "Record the session's pointer events, frames and seed to this file");
+    app.add_option("--replay", o.replay, "Play a recorded session again headless and report (docs/replays.md)")
+        ->check(CLI::ExistingFile);
+    auto* dataDir = app.get_option("--data-dir");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -44,8 +48,17 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         std::cerr << "lashfall: --scenario plays the game headless; add --headless (and no --demo)\n\n" << app.help();
         return {std::nullopt, 2};
     }
-    if (!o.report.empty() && o.scenario.empty()) {
-        std::cerr << "lashfall: --report goes with --scenario\n\n" << app.help();
+    if (!o.replay.empty() && (!o.scenario.empty() || o.demo || !o.record.empty() || dataDir->count() > 0 ||
+                              o.level > 0 || o.bonus >= 0)) {
+        std::cerr << "lashfall: --replay plays alone, in a scratch data directory of its own\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.report.empty() && o.scenario.empty() && o.replay.empty()) {
+        std::cerr << "lashfall: --report goes with --scenario or --replay\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.record.empty() && (o.demo || (o.headless && o.scenario.empty()))) {
+        std::cerr << "lashfall: --record records the game in the window or a headless --scenario\n\n" << app.help();
         return {std::nullopt, 2};
     }
     if ((o.level > 0 || o.bonus >= 0) && (o.demo || !o.scenario.empty())) {

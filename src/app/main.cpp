@@ -8,6 +8,7 @@
 #include "OptionError.h"
 #include "StartOverride.h"
 #include "WindowedRunner.h"
+#include "app/play/ReplayRunner.h"
 #include "app/play/ScenarioRunner.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
             StartOverride::Apply(options);
         };
         const auto summary = options.demo ? DemoScene::Summary : GameScene::Summary;
+        if (!options.replay.empty()) return ReplayRunner::Run(options);
         if (!options.scenario.empty()) return ScenarioRunner::Run(options);
         if (options.headless) return HeadlessRunner::Run(options, build, summary);
         return RunWindowed(options, build);
