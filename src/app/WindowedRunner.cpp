@@ -63,7 +63,7 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
     session.Attach(scene);
     const bool isRecording = !options.record.empty();
     ReplayRecorder recorder;
-    if (isRecording) recorder.Begin(seed);
+    if (isRecording) recorder.Begin(seed, options.level, options.bonus);
     buildScene(scene);
     if (isRecording) recorder.OnLaunch(scene);
 

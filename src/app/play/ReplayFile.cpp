@@ -133,6 +133,11 @@ void ReadStart(const Reader& r, const Json& root, ReplayFile& out) {
         r.Fail("/replay", "this build plays replays of version " + std::to_string(ReplayFile::kVersion));
     }
     out.seed = static_cast<uint32_t>(r.Whole(r.Need(root, "seed"), "/seed", 0, std::numeric_limits<uint32_t>::max()));
+    if (const auto it = root.find("start"); it != root.end()) {
+        if (!it->is_object()) r.Fail("/start", "expected an object");
+        out.startLevel = static_cast<int>(r.Whole(r.Need(*it, "level"), "/start/level", 0, 100000));
+        out.startBonus = static_cast<int>(r.Whole(r.Need(*it, "bonus"), "/start/bonus", -1, 1000));
+    }
     const Json& screen = r.Tuple(r.Need(root, "screen"), "/screen", 2, "[width, height]");
     out.screenWidth = static_cast<int>(r.Whole(screen[0], "/screen/0", 1, kMaxScreen));
     out.screenHeight = static_cast<int>(r.Whole(screen[1], "/screen/1", 1, kMaxScreen));
@@ -160,6 +165,7 @@ Json ReplayFile::ToJson() const {
     Json j;
     j["replay"] = kVersion;
     j["seed"] = seed;
+    if (startLevel > 0 || startBonus >= 0) j["start"] = {{"level", startLevel}, {"bonus", startBonus}};
     j["screen"] = {screenWidth, screenHeight};
     j["save"] = hasSave ? Json(save) : Json(nullptr);
     j["frames"] = frames;
@@ -180,7 +186,7 @@ ReplayFile ReplayFile::FromJson(const Json& root, const std::string& file) {
     const Reader r(file);
     if (!root.is_object()) r.Fail("/", "expected an object, got " + JsonFieldReader::KindOf(root));
     for (auto it = root.begin(); it != root.end(); ++it) {
-        static const char* kKeys[] = {"replay", "seed", "screen", "save", "frames", "pointer", "screens", "restarts", "end"};
+        static const char* kKeys[] = {"replay", "seed", "start", "screen", "save", "frames", "pointer", "screens", "restarts", "end"};
         bool isKnown = false;
         for (const char* k : kKeys) isKnown = isKnown || it.key() == k;
         if (!isKnown) r.Fail("/" + it.key(), "unknown key '" + it.key() + "'");

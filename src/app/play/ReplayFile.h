@@ -34,6 +34,8 @@ struct ReplayFile {
     };
 
     uint32_t seed = 0;
+    int startLevel = 0;   // --level of the recorded run; 0: none
+    int startBonus = -1;  // --bonus of the recorded run; -1: none
     int screenWidth = 0;   // when the scene was built
     int screenHeight = 0;
     bool hasSave = false;  // a save file was there at the start

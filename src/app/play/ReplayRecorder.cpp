@@ -29,9 +29,11 @@ std::filesystem::path ReplayRecorder::SaveFileIn(const std::filesystem::path& da
     return dataDir / "Save" / "Save.save";
 }
 
-void ReplayRecorder::Begin(uint32_t seed) {
+void ReplayRecorder::Begin(uint32_t seed, int startLevel, int startBonus) {
     file_ = ReplayFile{};
     file_.seed = seed;
+    file_.startLevel = startLevel;
+    file_.startBonus = startBonus;
     file_.screenWidth = lastWidth_ = Screen::width();
     file_.screenHeight = lastHeight_ = Screen::height();
     std::ifstream in(SaveFileIn(AppInfo::PersistentDataPath()), std::ios::binary);

@@ -16,8 +16,9 @@ public:
     // The save file under a data directory ("/Save/Save.save", docs/save-file.md).
     static std::filesystem::path SaveFileIn(const std::filesystem::path& dataDir);
 
-    // Before the scene is built: the seed, and the screen and save file as they are now.
-    void Begin(uint32_t seed);
+    // Before the scene is built: the seed and the start options (--level,
+    // --bonus), and the screen and save file as they are now.
+    void Begin(uint32_t seed, int startLevel = 0, int startBonus = -1);
     // Each launch of the game, the first and every restart.
     void OnLaunch(Scene& scene);
     // Right before each frame runs, with its length.

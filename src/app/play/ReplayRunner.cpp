@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/GameScene.h"
+#include "app/StartOverride.h"
 #include "app/play/DrivenRun.h"
 #include "app/play/GameSession.h"
 #include "app/play/PlayWatcher.h"
@@ -55,7 +56,13 @@ int ReplayRunner::Run(const AppOptions& options) {
     Random::InitState(file.seed);
     Analytics::Clear();
 
-    GameSession session(GameScene::Build);
+    AppOptions start;
+    start.level = file.startLevel;
+    start.bonus = file.startBonus;
+    GameSession session([&start](Scene& scene) {
+        GameScene::Build(scene);
+        StartOverride::Apply(start);
+    });
     ReplayPlayer player(file);
     PlayWatcher watcher;
     const DrivenRun::Options run{options.frameTime, std::numeric_limits<double>::infinity(), nullptr};
