@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MaterialFile.h"
@@ -39,6 +40,7 @@ std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file, const st
 void RegisterRenderTypes() {
     TypeRegistry::Add<Camera>();
     TypeRegistry::Add<Light>();
+    TypeRegistry::Add<Atmosphere>();
     TypeRegistry::Add<MeshRenderer>();
     TypeRegistry::Add<SkinnedMeshRenderer>();
     TypeRegistry::Add<ParticleSystem>();

@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,6 +42,13 @@ void RenderWorld::Add(Renderer& r) { AddTo(renderers_, r); }
 void RenderWorld::Remove(Renderer& r) { RemoveFrom(renderers_, r); }
 void RenderWorld::Add(ParticleSystem& p) { AddTo(particleSystems_, p); }
 void RenderWorld::Remove(ParticleSystem& p) { RemoveFrom(particleSystems_, p); }
+void RenderWorld::Add(Atmosphere& a) { AddTo(atmospheres_, a); }
+void RenderWorld::Remove(Atmosphere& a) { RemoveFrom(atmospheres_, a); }
+
+Atmosphere* RenderWorld::atmosphere() const {
+    const auto live = Live(atmospheres_);
+    return live.empty() ? nullptr : live.back();
+}
 
 std::vector<Camera*> RenderWorld::cameras() const { return Live(cameras_); }
 std::vector<Light*> RenderWorld::lights() const { return Live(lights_); }

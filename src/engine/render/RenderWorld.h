@@ -6,6 +6,7 @@
 
 namespace lf {
 
+class Atmosphere;
 class Camera;
 class Light;
 class Renderer;
@@ -29,11 +30,15 @@ public:
     void Remove(Renderer& r);
     void Add(ParticleSystem& p);
     void Remove(ParticleSystem& p);
+    void Add(Atmosphere& a);
+    void Remove(Atmosphere& a);
 
     std::vector<Camera*> cameras() const;
     std::vector<Light*> lights() const;
     std::vector<Renderer*> renderers() const;
     std::vector<ParticleSystem*> particleSystems() const;
+    // The atmosphere that holds: the last one enabled; none without one.
+    Atmosphere* atmosphere() const;
 
     void Animate(float deltaTime) override;
 
@@ -42,6 +47,7 @@ private:
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<ParticleSystem>> particleSystems_;
+    std::vector<Ref<Atmosphere>> atmospheres_;
 };
 
 }  // namespace lf

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -316,8 +317,22 @@ void SceneRenderer::DrawTransparent(const RenderWorld& world, const Camera& came
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const RenderEnvironment& env,
+void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const RenderEnvironment& base,
                            GLuint framebuffer, Stats& stats) {
+    // A scene's atmosphere stands in for the camera's background and the
+    // renderer's defaults: sky, haze and ambient light come from the world shown.
+    RenderEnvironment env = base;
+    Vec4 bg = camera.backgroundColor;
+    if (const Atmosphere* a = world.atmosphere()) {
+        env.ambientSky = Vec3(a->ambientSkyColor);
+        env.ambientGround = Vec3(a->ambientGroundColor);
+        env.fog = TypeFog::Linear;
+        env.fogStart = a->fogStart;
+        env.fogEnd = a->fogEnd;
+        env.isFogCameraColour = false;
+        env.fogColour = Vec3(a->skyColor);
+        bg = a->skyColor;
+    }
     particles_.ResetCounters();
     Collect(world, camera, stats);
     const Lights lights = FindLights(world);
@@ -328,7 +343,6 @@ void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.z), static_cast<GLsizei>(px.w));
     glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.z), static_cast<GLsizei>(px.w));
     glEnable(GL_SCISSOR_TEST);
-    const Vec4 bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -104,6 +105,22 @@ TEST_F(GlSceneTest, WhatIsBehindTheCameraOrOnAnotherLayerIsNotDrawn) {
     EXPECT_GT(Centre(shot).r, 0.9f);
     EXPECT_EQ(render->lastStats().drawnItems, 1);
     EXPECT_GE(render->lastStats().culledItems, 1);
+}
+
+TEST_F(GlSceneTest, TheAtmosphereGivesTheSkyAndHazesFarThingsIntoIt) {
+    Box({0, 0, 0}, Vec4(1, 0, 0, 1));  // 5 units ahead
+    EXPECT_LT(Draw().At(4, 4).b, 0.05f);  // the camera's own black without one
+    GameObject& world = scene->CreateObject("World");
+    Atmosphere& sky = world.AddComponent<Atmosphere>();
+    sky.skyColor = Vec4(0, 0, 1, 1);
+    sky.fogStart = 1;
+    sky.fogEnd = 3;  // the box lies beyond the haze's end
+    const PixelImage shot = Draw();
+    EXPECT_GT(shot.At(4, 4).b, 0.95f);
+    EXPECT_GT(Centre(shot).b, 0.95f);
+    EXPECT_LT(Centre(shot).r, 0.05f);
+    world.SetActive(false);  // hiding the world gives the camera its background back
+    EXPECT_LT(Draw().At(4, 4).b, 0.05f);
 }
 
 TEST_F(GlSceneTest, MadeTextureTintsTheMainColour) {
