@@ -34,6 +34,8 @@ LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const 
         const SectionFrame& f = layout_.frames()[i];
         const bool isFinish = i + 1 == level_.sections.size();
         scatter_.AddFloor(f, SectionFloor::Of(level_.sections[i], isFinish));
+        // Nothing right beside the player's stand: it would fill the view.
+        scatter_.KeepClear(f.origin, f.origin, 3.5f);
         for (const SpawnDescription& s : level_.sections[i].spawns) scatter_.KeepClear(f.origin, f.ToWorld(s.at), 1.6f);
         for (const PlaceholderDescription& p : level_.sections[i].placeholders) {
             scatter_.KeepClear(f.ToWorld(p.at), f.ToWorld(p.at), 1.5f);
