@@ -33,7 +33,7 @@ LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const 
     for (size_t i = 0; i < level_.sections.size(); ++i) {
         const SectionFrame& f = layout_.frames()[i];
         const bool isFinish = i + 1 == level_.sections.size();
-        scatter_.AddFloor(f, SectionFloor::Of(level_.sections[i], isFinish));
+        scatter_.AddFloor(f, SectionFloor::Of(level_.sections[i], isFinish), SectionFloor::FightZone(level_.sections[i]));
         // Nothing right beside the player's stand: it would fill the view.
         scatter_.KeepClear(f.origin, f.origin, 3.5f);
         for (const SpawnDescription& s : level_.sections[i].spawns) scatter_.KeepClear(f.origin, f.ToWorld(s.at), 1.6f);

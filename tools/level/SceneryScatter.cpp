@@ -30,7 +30,9 @@ SceneryScatter::SceneryScatter(const LookDescription& look, const LevelLayout& l
 
 void SceneryScatter::KeepClear(Vec3 a, Vec3 b, float clearance) { clear_.push_back({Flat(a), Flat(b), clearance}); }
 
-void SceneryScatter::AddFloor(const SectionFrame& frame, const SectionFloor& floor) { floors_.push_back({frame, floor}); }
+void SceneryScatter::AddFloor(const SectionFrame& frame, const SectionFloor& floor, const SectionFloor& open) {
+    floors_.push_back({frame, floor, open});
+}
 
 bool SceneryScatter::isClear(Vec2 p, float extra) const {
     return std::none_of(clear_.begin(), clear_.end(),
@@ -71,7 +73,7 @@ SceneryScatter::Json SceneryScatter::OnFloors() {
                 const Vec2 local{random_.Range(f.floor.min.x + 0.7f, f.floor.max.x - 0.7f),
                                  random_.Range(f.floor.min.y + 0.7f, f.floor.max.y - 0.7f)};
                 const Vec3 world = f.frame.ToWorld(local);
-                if (!isClear(Flat(world), 0)) continue;
+                if (f.open.Contains(local) || !isClear(Flat(world), 0)) continue;
                 items.push_back(Place(Pick(look_.scenery), "Prop", world));
                 KeepClear(world, world, 1.2f);
                 break;

@@ -22,7 +22,8 @@ public:
 
     // Keeps scenery off the segment a–b (world, x and z) by `clearance`.
     void KeepClear(Vec3 a, Vec3 b, float clearance);
-    void AddFloor(const SectionFrame& frame, const SectionFloor& floor);
+    // A floor to dress, leaving `open` (in the same frame) free.
+    void AddFloor(const SectionFrame& frame, const SectionFloor& floor, const SectionFloor& open);
 
     // The scenery on the floors.
     Json OnFloors();
@@ -37,6 +38,7 @@ private:
     struct Floor {
         SectionFrame frame;
         SectionFloor floor;
+        SectionFloor open;
     };
     const SceneryChoice& Pick(const std::vector<SceneryChoice>& choices);
     bool isClear(Vec2 p, float extra) const;

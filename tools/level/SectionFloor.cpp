@@ -22,11 +22,21 @@ SectionFloor SectionFloor::Of(const SectionDescription& section, bool isFinish) 
         add({-3, 0});
         add({3, LevelLayout::kFinishStand + 4});
     }
-    f.min -= Vec2(kMargin);
-    f.max += Vec2(kMargin);
+    f.min -= Vec2(kSideMargin, kMargin);
+    f.max += Vec2(kSideMargin, kMargin);
     f.min.x = std::min(f.min.x, -kHalfWidthMin);
     f.max.x = std::max(f.max.x, kHalfWidthMin);
     return f;
+}
+
+SectionFloor SectionFloor::FightZone(const SectionDescription& section) {
+    SectionFloor z{{-1.2f, -1.5f}, {1.2f, LevelLayout::kTargetAhead + 1}};
+    for (const SpawnDescription& s : section.spawns) {
+        z.min.x = std::min(z.min.x, s.at.x - 1.2f);
+        z.max.x = std::max(z.max.x, s.at.x + 1.2f);
+        z.max.y = std::max(z.max.y, s.at.y + 1.0f);
+    }
+    return z;
 }
 
 }  // namespace lf::tools

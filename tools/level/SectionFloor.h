@@ -12,6 +12,9 @@ struct SectionFloor {
     Vec2 max{0};
 
     static SectionFloor Of(const SectionDescription& section, bool isFinish);
+    // Where the fight happens: the stand, the spawns and the ground between
+    // them, which scenery must leave open to the player's view.
+    static SectionFloor FightZone(const SectionDescription& section);
 
     Vec2 centre() const { return (min + max) * 0.5f; }
     Vec2 size() const { return max - min; }
@@ -19,8 +22,9 @@ struct SectionFloor {
         return p.x >= min.x - margin && p.x <= max.x + margin && p.y >= min.y - margin && p.y <= max.y + margin;
     }
 
-    static constexpr float kMargin = 2.2f;
-    static constexpr float kHalfWidthMin = 3.5f;
+    static constexpr float kMargin = 2.2f;      // ahead and behind
+    static constexpr float kSideMargin = 3.0f;  // room at the sides for scenery
+    static constexpr float kHalfWidthMin = 5.0f;
 };
 
 }  // namespace lf::tools
