@@ -103,6 +103,9 @@ void Enemy::SetMoveAnim(bool isWalk) {
 
 // ---- the live update, each physics step -------------------------------------------
 
+// On its feet from the first physics step: the bones follow the animation, not gravity.
+void Enemy::Start() { BlendRagdollMecanim(); }
+
 void Enemy::FixedUpdate() {
     LiveUpdate();
     if (currentBlendRagdollMecanim == 1) BlendRagdollMecanim();

@@ -117,6 +117,7 @@ public:
     // The kick landed: the level is lost.
     void PlayerDead();
 
+    void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
     void VisitFields(FieldVisitor& v) override;

@@ -31,6 +31,15 @@ TEST_F(EnemyTest, AnEnemyWalksUntilItIsAQuarterUnitFromItsTargetThenKicks) {
     }
 }
 
+TEST_F(EnemyTest, OnItsFeetFromTheFirstStepTheBonesFollowTheAnimation) {
+    Ground();
+    EnemyRig r = WokenRig({0, 0, 0}, 6);
+    ASSERT_FALSE(r.hipsBone->boneRagdollRb->isKinematic()) << "built dynamic";
+    Frames(2);  // started, then one physics step
+    EXPECT_TRUE(r.hipsBone->boneRagdollRb->isKinematic());
+    EXPECT_NEAR(r.hipsBone->boneRagdollT->localPosition().y, 1, 1e-4f) << "it did not sag under gravity";
+}
+
 TEST_F(EnemyTest, AnEnemyKicksOncePerArrivalAndAgainOnceBackOnItsFeet) {
     Ground();
     EnemyRig r = WokenRig({0, 0, 0}, 0.1f);
@@ -136,6 +145,7 @@ TEST_F(EnemyTest, ABurningEnemyLiesUntilTheBurnEnds) {
 TEST_F(EnemyTest, ALockedBoneStaysKinematicAndTakesTheAnimatedPoseInTheBlend) {
     Ground();
     EnemyRig r = WokenRig({0, 0, 0}, 6);
+    r.chestBone->boneRagdollRb->SetKinematic(true);  // a locked bone keeps what the template gave it
     r.chestBone->isLock = true;
     Transform& animatedChest = *r.chestBone->boneMecanimT;
     animatedChest.SetLocalPosition({0.1f, 0.45f, 0});

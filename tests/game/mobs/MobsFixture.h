@@ -256,8 +256,7 @@ protected:
         capsule.SetRadius(0.15f);
         capsule.SetHeight(0.4f);
         Rigidbody& rb = g.AddComponent<Rigidbody>();
-        rb.SetMass(10);
-        rb.SetKinematic(true);
+        rb.SetMass(10);  // dynamic as built: the enemy makes it follow the animation
         Bone& bone = g.AddComponent<Bone>();
         bone.boneRagdollT = &g.transform();
         bone.boneRagdollRb = &rb;
