@@ -268,3 +268,28 @@ TEST_F(EnemyTest, AHitKnocksAStandingEnemyDownAndItLiesBeforeGettingUp) {
 
 }  // namespace
 }  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST_F(EnemyTest, AGunEnemyStandsWhileItsGunIsInUseAndAWalkingKindWalksWithoutIt) {
+    Ground();
+    EnemyRig r = Rig({0, 0, 0}, 6);
+    Wire(r);
+    r.enemy->enemyParameter.isRocketGun = true;
+    GameObject& spawn = scene.CreateObject("Spawn");
+    r.enemy->Active(spawn.transform(), "Gunner");
+    r.enemy->StartAction();
+    Seconds(0.5f);
+    EXPECT_FALSE(r.enemy->isCurrentMove());
+    EXPECT_TRUE(r.anim->GetBool("isRocketGun"));
+    EXPECT_LT(r.rootRb->velocity().z, 0.1f);
+    r.enemy->SetRocketGunActive(false);
+    Seconds(0.5f);
+    EXPECT_TRUE(r.enemy->isCurrentMove());
+    EXPECT_FALSE(r.anim->GetBool("isRocketGun"));
+    EXPECT_GT(r.rootRb->velocity().z, 1);
+}
+
+}  // namespace
+}  // namespace lf::test
