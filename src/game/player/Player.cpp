@@ -391,17 +391,18 @@ void Player::CheckBug() {
     const bool isTouch = UiEventSystem::Of(gameObject().scene()).IsPrimaryHeld();
     const bool isAim = gameWeapon->IsAim();
     const float now = Time::time();
-    const float held = std::abs(currentTimeActiveCheckBug - now);
     if (!isTouch && isAim && !isActiveCheckBug) {
         isActiveCheckBug = true;
         currentTimeActiveCheckBug = now;
         Log::Info("Player: strike with no touch, watching");
     }
-    if (held < timeCheckBug && !isTouch && !isAim && isActiveCheckBug) {
+    // Measured after arming: a watch armed just now has watched for no time.
+    const float watched = std::abs(currentTimeActiveCheckBug - now);
+    if (watched < timeCheckBug && !isTouch && !isAim && isActiveCheckBug) {
         isActiveCheckBug = false;
         Log::Info("Player: strike ended, watch off");
     }
-    if (isActiveCheckBug && held > timeCheckBug && !isTouch && isAim) {
+    if (isActiveCheckBug && watched > timeCheckBug && !isTouch && isAim) {
         EndAttack();
         isActiveCheckBug = false;
         Log::Info("Player: stuck strike released");

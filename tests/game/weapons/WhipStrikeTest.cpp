@@ -186,6 +186,19 @@ TEST_F(WhipStrikeTest, TheStuckStrikeWatchReleasesAStrikeLeftWithNoTouch) {
     EXPECT_FALSE(player->isActiveCheckBug);
 }
 
+// The watch times each strike from its own arming, not from one long past.
+TEST_F(WhipStrikeTest, TheStuckStrikeWatchGivesEveryStrikeItsFullTime) {
+    player->timeCheckBug = 1;
+    player->currentTimeActiveCheckBug = -50;
+    FixtureZone m = Mob({0, 1.6f, 6});
+    Frames(2);
+    Hold(ScreenOf(m.zone->transform().position()));
+    ASSERT_TRUE(RunUntil([&] { return whip->IsDrag(); }));
+    Frames(30);
+    EXPECT_TRUE(whip->IsDrag());
+    EXPECT_TRUE(player->isActiveCheckBug);
+}
+
 TEST_F(WhipStrikeTest, EquippingAnotherWeaponMidGripLetsTheMobGo) {
     FixtureZone m = Mob({0, 1.6f, 6});
     Frames(2);
