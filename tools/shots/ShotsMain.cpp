@@ -1,0 +1,31 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/core/Asset.h"
+#include "engine/core/ContentError.h"
+#include "tools/shots/StrikeShots.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Photographs the whip at work: a strike in mid-air and a held drag"};
+    lf::StrikeShots::Options o;
+    std::string content;
+    app.add_option("--strike", o.strikeFile, "PNG of the strike")->required();
+    app.add_option("--drag", o.dragFile, "PNG of the drag")->required();
+    app.add_option("--data-dir", o.dataDir, "Scratch save folder")->required();
+    app.add_option("--content-dir", content, "Content folder")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 4096));
+    app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 4096));
+    CLI11_PARSE(app, argc, argv);
+    lf::Assets::SetContentRoot(content);
+    try {
+        return lf::StrikeShots::Run(o);
+    } catch (const lf::ContentError& e) {
+        std::cerr << "content error: " << e.what() << "\n";
+        return 1;
+    } catch (const std::runtime_error& e) {
+        std::cerr << "cannot run: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace lf {
+
+// Plays the game in a window at a fixed frame time and photographs the whip
+// at work: a strike in mid-air, then a held drag of an enemy. Every touch
+// goes through the UI pointer path a finger takes. For the pictures in docs/.
+class StrikeShots {
+public:
+    struct Options {
+        std::string strikeFile;
+        std::string dragFile;
+        std::string dataDir;
+        int width = 720;
+        int height = 1280;
+    };
+
+    // Returns the process exit code; 1 when the level never offered an enemy.
+    static int Run(const Options& options);
+};
+
+}  // namespace lf
