@@ -31,7 +31,7 @@ seed 4
 section start
   spawn 0 8 base armor
   spawn 3 7 base high 1.5
-section middle go 10 turn 90 jump
+section middle go 3 turn 90 jump
   spawn -2 7 shield
   via 0 5
   gun 3 9
@@ -78,11 +78,14 @@ TEST(LevelLayoutTest, SectionsChainFromTheLastPointAfterTurning) {
     const tools::LevelLayout layout(level);
     const auto& path = layout.path();
     ASSERT_EQ(path.size(), 5u);  // stand, stand and its waypoint, gate, the finish's stop
-    EXPECT_NEAR(path[1].position.x, 10, 1e-4);  // a right turn of 90 degrees faces +x
+    // A right turn of 90 degrees faces +x. The first floor runs 1.6 past its
+    // farthest spawn on the ground (z 8); 3 of open ground; the stand 1.6 in.
+    EXPECT_NEAR(path[1].position.x, 9.6f + 3 + 1.6f, 1e-4);
     EXPECT_NEAR(path[1].position.z, 0, 1e-4);
     EXPECT_TRUE(path[1].isJump);
-    EXPECT_NEAR(path[2].position.x, 15, 1e-4);  // 5 ahead in the turned frame
-    EXPECT_NEAR(path[3].position.x, 25, 1e-4);  // the finish goes on from the waypoint
+    EXPECT_NEAR(path[2].position.x, 14.2f + 5, 1e-4);  // the waypoint, 5 ahead in the turned frame
+    // From the waypoint its floor runs on 5.6 (to 1.6 past the gun's place at z 9); then 10 of open ground.
+    EXPECT_NEAR(path[3].position.x, 19.2f + 5.6f + 10 + 1.6f, 1e-4);
     EXPECT_FALSE(path[3].isJump);
 }
 

@@ -47,7 +47,7 @@ struct PlaceholderDescription {
 
 struct SectionDescription {
     TypeSection typeSection = TypeSection::Middle;
-    float go = 10;      // from the previous section's last point to this stand
+    float go = 3;       // open ground between the previous floor and this one
     float turn = 0;     // degrees the heading turns before going; right is positive
     float rise = 0;     // this floor's height above the previous one
     bool isJump = false;  // the leg onto this stand is a jump over a gap

@@ -23,8 +23,9 @@ struct PathPoint {
     int section = 0;
 };
 
-// Chains the sections of a description: each stand lies `go` ahead of the
-// previous section's last point after turning by `turn`, `rise` higher.
+// Chains the sections of a description: after turning by `turn`, each floor
+// begins `go` beyond the end of the previous one, `rise` higher, and its
+// stand a margin in from that edge.
 class LevelLayout {
 public:
     explicit LevelLayout(const LevelDescription& level);
@@ -38,6 +39,8 @@ public:
     static constexpr float kFinishStand = 3.5f;
     // Where the enemies of a section walk to: just in front of the stand.
     static constexpr float kTargetAhead = 1.2f;
+    // Half the side of the pad under a waypoint off the floor.
+    static constexpr float kPadHalf = 1.7f;
 
 private:
     std::vector<SectionFrame> frames_;

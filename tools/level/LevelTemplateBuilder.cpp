@@ -195,7 +195,7 @@ Json LevelTemplateBuilder::Terrain(size_t i) const {
     }
     for (size_t w = 0; w < s.waypoints.size(); ++w) {
         if (floor.Contains(s.waypoints[w].at, -1.5f)) continue;
-        pieces.push_back(pieces_.Platform("Pad" + std::to_string(w), Local(s.waypoints[w].at), {3.4f, 3.4f},
+        pieces.push_back(pieces_.Platform("Pad" + std::to_string(w), Local(s.waypoints[w].at), Vec2(LevelLayout::kPadHalf * 2),
                                           depth, 0));
     }
     return pieces;

@@ -22,7 +22,7 @@ struct SectionFloor {
         return p.x >= min.x - margin && p.x <= max.x + margin && p.y >= min.y - margin && p.y <= max.y + margin;
     }
 
-    static constexpr float kMargin = 2.2f;      // ahead and behind
+    static constexpr float kMargin = 1.6f;      // ahead and behind
     static constexpr float kSideMargin = 3.0f;  // room at the sides for scenery
     static constexpr float kHalfWidthMin = 5.0f;
 };
