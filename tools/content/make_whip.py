@@ -212,7 +212,7 @@ def template():
                  "event3": [{"target": whip, "op": "IsDrag", "arg": True}],
                  "event4": [{"target": whip, "op": "IsDrag", "arg": False}],
                  "event5": [{"target": whip, "op": "IsAim", "arg": False}]},
-                {"type": "SkinnedMeshRenderer", "bones": bone_refs(), "tubeRadius": 0.017, "tubeTaper": 0.22,
+                {"type": "SkinnedMeshRenderer", "bones": bone_refs(), "tubeRadius": 0.013, "tubeTaper": 0.2,
                  "tubeSides": 10, "materials": ["weapons/whip/leather.material.json"]},
             ], "children": [
                 {"name": "Grip", "position": [0, 0, -0.1]},
