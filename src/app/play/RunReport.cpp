@@ -8,7 +8,14 @@
 #include "app/play/GameSession.h"
 #include "app/play/PlayWatcher.h"
 #include "engine/core/SceneHash.h"
+#include "engine/core/Transform.h"
+#include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
+#include "game/levels/EnemySpawn.h"
+#include "game/levels/Level.h"
+#include "game/levels/Section.h"
+#include "game/mobs/Enemy.h"
+#include "game/mobs/MobParameter.h"
 #include "game/persistence/SaveFormatError.h"
 #include "game/persistence/SaveJsonFormat.h"
 #include "game/persistence/SaveSystem.h"
@@ -70,10 +77,34 @@ RunReport::Json RunReport::Build(GameSession& session, const PlayWatcher& watche
     r["seed"] = seed;
     r["end"] = end;
     r["restarts"] = watcher.RestartsJson();
+    const GameLogic* logic = GameLogic::ins.get();
+    r["section"] = logic && logic->gameLevel ? logic->gameLevel->currentSection : -1;
+    r["enemies"] = EnemiesJson();
     r["analytics"] = AnalyticsJson();
     r["save"] = SaveJson();
     r["stateHash"] = session.isLaunched() ? SceneHash::Hex(SceneHash::Of(session.scene())) : "";
     return r;
+}
+
+RunReport::Json RunReport::EnemiesJson() {
+    Json out = Json::array();
+    const GameLogic* logic = GameLogic::ins.get();
+    const Level* level = logic ? logic->gameLevel.get() : nullptr;
+    if (!level) return out;
+    for (int i = 0; i < level->sectionCount(); ++i) {
+        const Section* section = level->sections[static_cast<size_t>(i)].get();
+        if (!section) continue;
+        for (const EnemySpawn& spawn : section->enemySpawns) {
+            const MobParameter* mob = spawn.enemy ? spawn.enemy->mobParameter.get() : nullptr;
+            if (!mob) continue;
+            const Vec3 p = mob->transform().position();
+            out.push_back({{"section", i},
+                           {"life", mob->live()},
+                           {"alive", mob->isLive()},
+                           {"position", {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100, std::round(p.z * 100) / 100}}});
+        }
+    }
+    return out;
 }
 
 RunReport::Json RunReport::AnalyticsJson() {

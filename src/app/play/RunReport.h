@@ -18,6 +18,8 @@ public:
 
     static Json Build(GameSession& session, const PlayWatcher& watcher, const std::string& end, uint32_t seed);
     static Json AnalyticsJson();
+    // The current level's enemies, section by section: life, alive, where.
+    static Json EnemiesJson();
     // Null when no save store runs.
     static Json SaveJson();
     // To stdout for an empty file name; false (with a message) when the file cannot be written.
