@@ -31,7 +31,7 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
         {"when": "ready", "tap": "screen centre"},
         {"at": 2, "when": ["section active", {"ui": "/Hud/Pause"}], "timeout": 5,
          "hold": {"target": "enemy main zone", "seconds": 0.6}},
-        {"drag": {"path": [{"beyondEdge": 3}, [10, 20]], "seconds": 1}},
+        {"when": "gripping", "drag": {"path": [{"beyondEdge": 3}, [10, 20], {"enemy": "main zone", "other": true}], "seconds": 1}},
         {"release": {"target": {"screen": [0.5, 0.25], "offset": [4, -4]}}},
         {"after": 1, "tap": {"target": {"enemy": "head"}, "seconds": 0.1}, "note": "finish it"},
         {"wait": 1.5},
@@ -52,7 +52,9 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(s.steps[1].when.clauses[1].name, "/Hud/Pause");
     EXPECT_EQ(s.steps[1].timeout, 5.0f);
     EXPECT_EQ(s.steps[1].targets[0].type, TypeTarget::EnemyMainZone);
-    ASSERT_EQ(s.steps[2].targets.size(), 2u);
+    ASSERT_EQ(s.steps[2].targets.size(), 3u);
+    EXPECT_EQ(s.steps[2].when.clauses[0].type, TypeClause::Gripping);
+    EXPECT_TRUE(s.steps[2].targets[2].isOtherEnemy);
     EXPECT_EQ(s.steps[2].targets[0].type, TypeTarget::BeyondEdge);
     EXPECT_FLOAT_EQ(s.steps[2].targets[0].distance, 3);
     EXPECT_EQ(s.steps[2].targets[1].point, Vec2(10, 20));
@@ -86,6 +88,7 @@ TEST(ScenarioLoaderTest, RefusesWithFileStepAndField) {
         {R"({"steps": [{"tap": {"target": {"screen": [2, 0]}}}]})", "step 1 (/steps/0/tap/target/screen): expected fractions"},
         {R"({"steps": [{"tap": {"target": {"enemy": "foot"}}}]})", "(/steps/0/tap/target/enemy): expected \"head\" or \"main zone\""},
         {R"({"steps": [{"tap": {"target": {"ui": "/A", "screen": [0, 0]}}}]})", "(/steps/0/tap/target): expected exactly one of"},
+        {R"({"steps": [{"tap": {"target": {"ui": "/A", "other": true}}}]})", "(/steps/0/tap/target/other): goes with 'enemy'"},
         {R"({"steps": [{"tap": {"target": [1, "2"]}}]})", "(/steps/0/tap/target/1): expected a number, got a string"},
         {R"({"steps": [{"tap": {"target": [1, 2], "secs": 1}}]})", "(/steps/0/tap/secs): unknown key 'secs'"},
         {R"({"steps": [{"wait": -1}]})", "step 1 (/steps/0/wait): expected seconds from 0"},

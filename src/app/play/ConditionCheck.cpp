@@ -39,6 +39,7 @@ bool ConditionCheck::Holds(const ScenarioCondition::Clause& clause, Scene& scene
         case TypeClause::EnemyAlive: return !GameView::LiveEnemies().empty();
         case TypeClause::NoEnemyAlive: return GameView::LiveEnemies().empty();
         case TypeClause::StrikeReady: return GameView::isStrikeReady();
+        case TypeClause::Gripping: return GameView::isGripping();
         case TypeClause::UiShown: return isUiShown(scene, clause.name);
     }
     return false;

@@ -81,11 +81,12 @@ std::vector<MobParameter*> GameView::LiveEnemies() {
     return out;
 }
 
-MobParameter* GameView::NearestLiveEnemy() {
+MobParameter* GameView::NearestLiveEnemy(const MobParameter* except) {
     const std::optional<Vec3> from = PlayerPosition();
     MobParameter* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (MobParameter* mob : LiveEnemies()) {
+        if (mob == except) continue;
         const AimMarker* zone = MainZone(*mob);
         const Vec3 at = zone ? zone->transform().position() : mob->transform().position();
         const float d = from ? glm::length(at - *from) : 0;
@@ -124,6 +125,16 @@ bool GameView::isWalking() {
 bool GameView::isStrikeReady() {
     const Weapon* w = PlayerWeapon();
     return w && !w->IsAim();
+}
+
+MobParameter* GameView::HeldMob() {
+    const Weapon* w = PlayerWeapon();
+    return w && w->targetAimMarker ? w->targetAimMarker->mobParameter.get() : nullptr;
+}
+
+bool GameView::isGripping() {
+    const Weapon* w = PlayerWeapon();
+    return w && w->IsDrag() && w->targetAimMarker;
 }
 
 bool GameView::isOverTerrain(const Vec3& point) {

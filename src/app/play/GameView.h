@@ -25,8 +25,11 @@ public:
 
     // The mobs of the current section's enemies that still live.
     static std::vector<MobParameter*> LiveEnemies();
-    // The live enemy nearest to the player, in the current section.
-    static MobParameter* NearestLiveEnemy();
+    // The live enemy nearest to the player, in the current section; with
+    // `except`, the nearest other than that one.
+    static MobParameter* NearestLiveEnemy(const MobParameter* except = nullptr);
+    // The mob whose hit zone the weapon holds, if any.
+    static MobParameter* HeldMob();
     // Element 0 of the mob's hit zones: the one that carries the body.
     static AimMarker* MainZone(const MobParameter& mob);
     // The zone a killing strike counts as a head shot through (isSlowMoDead);
@@ -37,6 +40,8 @@ public:
     static bool isWalking();
     // The weapon at rest: a touch now would start a strike.
     static bool isStrikeReady();
+    // The weapon holds a hit zone in its drag pose.
+    static bool isGripping();
 
     // A world point `distance` units past the nearest edge of the terrain
     // around `from`, at the height of `from`, among the edges the camera

@@ -13,6 +13,7 @@ struct ScenarioCondition {
         EnemyAlive,     // the current section has a live enemy
         NoEnemyAlive,
         StrikeReady,    // the weapon is at rest: a touch would start a strike
+        Gripping,       // the weapon holds a hit zone in its drag pose: the finger now drags it
         UiShown,        // the UI object at `name` is active and takes a press at its centre
     };
     struct Clause {

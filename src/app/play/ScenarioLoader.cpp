@@ -41,7 +41,8 @@ constexpr ClauseName kClauses[] = {
     {"finishing", TypeClause::State},          {"won", TypeClause::State},
     {"lost", TypeClause::State},               {"not walking", TypeClause::NotWalking},
     {"section active", TypeClause::SectionActive}, {"enemy alive", TypeClause::EnemyAlive},
-    {"no enemy alive", TypeClause::NoEnemyAlive},  {"strike ready", TypeClause::StrikeReady}};
+    {"no enemy alive", TypeClause::NoEnemyAlive},  {"strike ready", TypeClause::StrikeReady},
+    {"gripping", TypeClause::Gripping}};
 
 std::string ClauseList() {
     std::string s;
@@ -257,6 +258,9 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
         t.type = TypeTarget::EnemyHead;
     } else if (name == "enemy main zone") {
         t.type = TypeTarget::EnemyMainZone;
+    } else if (name == "other enemy main zone") {
+        t.type = TypeTarget::EnemyMainZone;
+        t.isOtherEnemy = true;
     } else if (name == "beyond edge") {
         t.type = TypeTarget::BeyondEdge;
     } else if (name == "screen centre" || name == "screen center") {
@@ -264,13 +268,14 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
         t.point = Vec2(0.5f, 0.5f);
     } else {
         Fail(at, "unknown target '" + name +
-                     "'; expected 'enemy head', 'enemy main zone', 'beyond edge', 'screen centre', [x, y] or an object");
+                     "'; expected 'enemy head', 'enemy main zone', 'other enemy main zone', 'beyond edge', "
+                     "'screen centre', [x, y] or an object");
     }
     return t;
 }
 
 ScenarioTarget ScenarioLoader::ReadTargetObject(const Json& value, const std::string& at) const {
-    OnlyKeys(value, at, {"screen", "ui", "enemy", "beyondEdge", "offset"});
+    OnlyKeys(value, at, {"screen", "ui", "enemy", "other", "beyondEdge", "offset"});
     int kinds = 0;
     ScenarioTarget t;
     if (const auto it = value.find("screen"); it != value.end()) {
@@ -308,6 +313,11 @@ ScenarioTarget ScenarioLoader::ReadTargetObject(const Json& value, const std::st
         t.distance = static_cast<float>(it->get<double>());
     }
     if (kinds != 1) Fail(at, "expected exactly one of 'screen', 'ui', 'enemy', 'beyondEdge'");
+    if (const auto it = value.find("other"); it != value.end()) {
+        if (!it->is_boolean()) Fail(Child(at, "other"), "expected true or false");
+        if (!value.contains("enemy")) Fail(Child(at, "other"), "goes with 'enemy'");
+        t.isOtherEnemy = it->get<bool>();
+    }
     if (const auto it = value.find("offset"); it != value.end()) t.offset = Pair(*it, Child(at, "offset"));
     return t;
 }

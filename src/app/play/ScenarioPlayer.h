@@ -25,6 +25,8 @@ public:
     std::string endReason() const override { return endReason_; }
 
     int stepsDone() const { return static_cast<int>(index_); }
+    // Lifts the finger if it is down: a plan given up halfway.
+    void LiftFinger(Scene& scene) { finger_.Up(scene); }
     // One entry per step begun: its number, action, note, time and point.
     const nlohmann::ordered_json& stepLog() const { return log_; }
 

@@ -16,6 +16,7 @@ struct ScenarioTarget {
     Vec2 point{0, 0};     // Pixels: pixels; ScreenFraction: 0..1 of the screen
     std::string uiPath;   // Ui: the scene path of the object, e.g. "/Hud/StartArea"
     float distance = 3;   // BeyondEdge: world units past the edge
+    bool isOtherEnemy = false;  // enemy targets: the nearest but the one the whip holds (or the nearest)
     Vec2 offset{0, 0};    // pixels added to the resolved point
 };
 

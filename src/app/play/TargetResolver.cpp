@@ -20,8 +20,8 @@ using TypeTarget = ScenarioTarget::TypeTarget;
 
 Vec2 ScreenSize() { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
 
-std::optional<Vec3> ZoneOfNearest(TypeTarget type) {
-    MobParameter* mob = GameView::NearestLiveEnemy();
+std::optional<Vec3> ZoneOfNearest(TypeTarget type, bool isOther) {
+    MobParameter* mob = GameView::NearestLiveEnemy(isOther ? GameView::HeldMob() : nullptr);
     if (!mob) return std::nullopt;
     AimMarker* zone = type == TypeTarget::EnemyHead ? GameView::Head(*mob) : GameView::MainZone(*mob);
     if (!zone) return std::nullopt;
@@ -29,7 +29,11 @@ std::optional<Vec3> ZoneOfNearest(TypeTarget type) {
 }
 
 std::optional<Vec3> PastTheEdge(float distance) {
-    const std::optional<Vec3> from = ZoneOfNearest(TypeTarget::EnemyMainZone);
+    // Past the edge near the enemy being thrown, or else the nearest one.
+    const MobParameter* held = GameView::HeldMob();
+    const AimMarker* zone = held ? GameView::MainZone(*held) : nullptr;
+    const std::optional<Vec3> from = zone ? std::optional<Vec3>(zone->transform().position())
+                                          : ZoneOfNearest(TypeTarget::EnemyMainZone, false);
     if (!from) return std::nullopt;
     return GameView::BeyondEdge(*from, distance);
 }
@@ -37,7 +41,7 @@ std::optional<Vec3> PastTheEdge(float distance) {
 std::optional<Vec3> WorldPlace(const ScenarioTarget& target) {
     switch (target.type) {
         case TypeTarget::EnemyHead:
-        case TypeTarget::EnemyMainZone: return ZoneOfNearest(target.type);
+        case TypeTarget::EnemyMainZone: return ZoneOfNearest(target.type, target.isOtherEnemy);
         case TypeTarget::BeyondEdge: return PastTheEdge(target.distance);
         default: return std::nullopt;
     }
