@@ -6,10 +6,12 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/play/GameSession.h"
+#include "app/play/PlayWatcher.h"
+#include "app/play/PointerDriver.h"
 #include "app/play/ReplayRecorder.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/sdl/WindowedSession.h"
@@ -54,18 +56,23 @@ private:
     uint64_t last_ = 0;
 };
 
-int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene) {
+int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene, const WindowedDrive& drive) {
     WindowedSession session(SessionOptions(options));
     const uint32_t seed = SeedFor(options);
     Random::InitState(seed);
-    Scene scene;
-    MainLoop loop(scene);
-    session.Attach(scene);
     const bool isRecording = !options.record.empty();
     ReplayRecorder recorder;
-    if (isRecording) recorder.Begin(seed, options.level, options.bonus);
-    buildScene(scene);
-    if (isRecording) recorder.OnLaunch(scene);
+    GameSession game([&](Scene& scene) {
+        session.Attach(scene);
+        if (isRecording && game.launches() == 0) recorder.Begin(seed, options.level, options.bonus);
+        buildScene(scene);
+    });
+    game.SetLaunchListener([&](Scene& scene) {
+        if (isRecording) recorder.OnLaunch(scene);
+        if (drive.watcher) drive.watcher->OnLaunch(scene, game.runTime());
+    });
+    game.SetTearDownListener([&](Scene&) { session.Detach(); });
+    game.Launch();
 
     const bool isShot = !options.screenshot.empty();
     const int frames = options.frames > 0 ? options.frames : (isShot ? kScreenshotFrames : -1);
@@ -79,17 +86,21 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
             --frame;
             continue;
         }
+        if (drive.driver) drive.driver->BeforeFrame(game);
         session.BeginFrame();
         const float real = clock.Next();
         const float seconds = isShot ? options.frameTime : (real > 0 ? real : options.frameTime);
         if (isRecording) recorder.BeforeFrame(seconds);
-        loop.Frame(seconds);
+        game.Frame(seconds);
+        if (drive.watcher) drive.watcher->AfterFrame(game.runTime());
         if (isShot && frame == frames - 1) session.WriteScreenshot(options.screenshot);
         session.EndFrame();
+        if (drive.driver && drive.driver->isFinished()) break;
     }
     if (isShot) std::cout << "screenshot: " << options.screenshot << "\n";
+    if (drive.onEnd) drive.onEnd(game);
     if (!isRecording) return 0;
-    recorder.End(scene);
+    recorder.End(game.scene());
     if (!recorder.file().Write(options.record)) return 1;
     std::cout << "recorded: " << options.record << "\n";
     return 0;
@@ -97,9 +108,9 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
 
 }  // namespace
 
-int RunWindowed(const AppOptions& options, const std::function<void(Scene&)>& buildScene) {
+int RunWindowed(const AppOptions& options, const std::function<void(Scene&)>& buildScene, const WindowedDrive& drive) {
     try {
-        return Run(options, buildScene);
+        return Run(options, buildScene, drive);
     } catch (const ContentError& e) {
         Log::Error("content error: {}", e.what());
         return 1;
