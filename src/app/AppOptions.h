@@ -24,6 +24,8 @@ struct AppOptions {
     int bonus = -1;        // start with this bonus template; -1: none
     std::string record;    // the session's pointer events, frames and seed are written here (docs/replays.md)
     std::string replay;    // a recorded session played again headless
+    bool autoplay = false; // the bot plays, headless or in the window
+    int levels = 1;        // levels the bot plays
 };
 
 }  // namespace lf

@@ -1,0 +1,173 @@
+#include "app/play/AutoplayBot.h"
+
+#include "app/GameScene.h"
+#include "app/play/ConditionCheck.h"
+#include "app/play/GameSession.h"
+#include "app/play/GameView.h"
+#include "app/play/PlayWatcher.h"
+#include "app/play/ScenarioPlayer.h"
+#include "app/play/TargetResolver.h"
+#include "engine/core/Scene.h"
+#include "game/mobs/AimMarker.h"
+#include "game/mobs/MobParameter.h"
+
+namespace lf {
+
+namespace {
+
+using TypeAction = ScenarioStep::TypeAction;
+using TypeTarget = ScenarioTarget::TypeTarget;
+using TypeClause = ScenarioCondition::TypeClause;
+
+constexpr double kRestSeconds = 0.15;       // between moves, as a hand lifts and aims again
+constexpr double kAfterLevelSeconds = 15;   // the end screens may take this long to hand over
+constexpr float kHoldSeconds = 0.3;         // past the touch area's hold time
+constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within this
+constexpr float kThrowSeconds = 0.45f;
+constexpr float kThrowOffEdge = 0.55f;      // chances, when the move is possible
+constexpr float kThrowIntoEnemy = 0.3f;
+
+// The buttons that carry play on, in the order a player would press them.
+// The revive asks for a video and is left alone.
+constexpr const char* kProceedButtons[] = {
+    "/Hud/NoInternet",
+    "/Hud/EndScreens/Completed/Next",
+    "/Hud/EndScreens/Failed/TryAgain",
+    "/Hud/EndScreens/Failed/TryAgainAd",
+};
+
+ScenarioTarget Enemy(TypeTarget type, bool isOther = false) {
+    ScenarioTarget t;
+    t.type = type;
+    t.isOtherEnemy = isOther;
+    return t;
+}
+
+ScenarioStep Step(TypeAction action, std::vector<ScenarioTarget> targets, float seconds) {
+    ScenarioStep s;
+    s.action = action;
+    s.targets = std::move(targets);
+    s.seconds = seconds;
+    return s;
+}
+
+// Hold a body by its main zone, drag it to `to` once gripped, let go.
+std::vector<ScenarioStep> Throw(const ScenarioTarget& to) {
+    ScenarioStep grip = Step(TypeAction::Drag, {to}, kThrowSeconds);
+    grip.when.clauses.push_back({TypeClause::Gripping, "gripping"});
+    grip.timeout = kGripTimeout;
+    return {Step(TypeAction::Hold, {Enemy(TypeTarget::EnemyMainZone)}, kHoldSeconds), grip,
+            Step(TypeAction::Wait, {}, 0.1f), Step(TypeAction::Release, {}, 0)};
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(int levels, uint32_t seed, const PlayWatcher& watcher)
+    : levels_(levels), random_(seed ^ 0x9E3779B9u), watcher_(watcher) {
+    if (random_ == 0) random_ = 1;
+}
+
+AutoplayBot::~AutoplayBot() = default;
+
+// xorshift32: the bot's own choices, the same on every platform.
+float AutoplayBot::Draw() {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
+}
+
+void AutoplayBot::BeforeFrame(GameSession& session) {
+    const double now = session.runTime();
+    if (RunPlan(session)) return;
+    if (CheckFinished(now)) return;
+    if (now < restUntil_) return;
+    Choose(session.scene(), now);
+    RunPlan(session);
+}
+
+// True while a plan is still under way this frame.
+bool AutoplayBot::RunPlan(GameSession& session) {
+    if (!player_) return false;
+    player_->BeforeFrame(session);
+    if (!player_->isFinished()) return true;
+    // A grip that never came: let go and think again.
+    player_->LiftFinger(session.scene());
+    player_.reset();
+    restUntil_ = session.runTime() + kRestSeconds;
+    return false;
+}
+
+bool AutoplayBot::CheckFinished(double now) {
+    int ended = 0;
+    for (const auto& l : watcher_.levels()) ended += l.result == "unfinished" ? 0 : 1;
+    if (ended < levels_) return false;
+    if (lastEnded_ < 0) lastEnded_ = now;
+    // The last level's reward is counted once the game has moved on.
+    const std::string state = GameScene::State();
+    isFinished_ = state == "ready" || now - lastEnded_ > kAfterLevelSeconds;
+    return true;
+}
+
+void AutoplayBot::Choose(Scene& scene, double now) {
+    (void)now;
+    if (PressShownButton(scene)) return;
+    const std::string state = GameScene::State();
+    if (state == "ready" && ConditionCheck::isUiShown(scene, "/Hud/StartArea")) {
+        ScenarioTarget centre;
+        centre.type = TypeTarget::ScreenFraction;
+        centre.point = Vec2(0.5f, 0.5f);
+        Begin("start", {Step(TypeAction::Tap, {centre}, 0.05f)});
+        return;
+    }
+    if (state == "fighting" && GameView::isStrikeReady() && !GameView::LiveEnemies().empty()) Attack();
+}
+
+bool AutoplayBot::PressShownButton(Scene& scene) {
+    for (const char* path : kProceedButtons) {
+        if (!ConditionCheck::isUiShown(scene, path)) continue;
+        ScenarioTarget button;
+        button.type = TypeTarget::Ui;
+        button.uiPath = path;
+        Begin("button", {Step(TypeAction::Tap, {button}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+        return true;
+    }
+    return false;
+}
+
+// Knock one off the edge when an edge is in view, now and then throw one
+// into another, and otherwise go for the head.
+void AutoplayBot::Attack() {
+    const float roll = Draw();
+    MobParameter* nearest = GameView::NearestLiveEnemy();
+    const AimMarker* zone = nearest ? GameView::MainZone(*nearest) : nullptr;
+    const bool isStanding = nearest && !nearest->isRagdoll();
+    if (zone && isStanding && roll < kThrowOffEdge) {
+        ScenarioTarget edge;
+        edge.type = TypeTarget::BeyondEdge;
+        const auto beyond = GameView::BeyondEdge(zone->transform().position(), edge.distance);
+        if (beyond && TargetResolver::WorldToScreen(*beyond, TargetResolver::TypeUse::Drag)) {
+            Begin("throw off edge", Throw(edge));
+            return;
+        }
+    }
+    if (zone && GameView::LiveEnemies().size() > 1 && roll < kThrowOffEdge + kThrowIntoEnemy) {
+        Begin("throw into enemy", Throw(Enemy(TypeTarget::EnemyMainZone, true)));
+        return;
+    }
+    Begin("head", {Step(TypeAction::Tap, {Enemy(TypeTarget::EnemyHead)}, 0.05f)});
+}
+
+void AutoplayBot::Begin(const char* kind, std::vector<ScenarioStep> steps) {
+    plan_ = Scenario{};
+    plan_.file = "autoplay";
+    plan_.steps = std::move(steps);
+    // A plan whose target has gone (the enemy died) gives up soon.
+    for (ScenarioStep& s : plan_.steps) {
+        if (!s.timeout) s.timeout = 2.0f;
+    }
+    player_ = std::make_unique<ScenarioPlayer>(plan_);
+    moves_[kind] = moves_.value(kind, 0) + 1;
+}
+
+}  // namespace lf

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/play/PointerDriver.h"
+#include "app/play/Scenario.h"
+
+namespace lf {
+
+class PlayWatcher;
+class ScenarioPlayer;
+class Scene;
+
+// Plays the game as a player would, through the finger only: starts a
+// level with a tap, taps heads, grips bodies and throws them off the edge
+// or into another enemy, presses on through the end screens, and tries
+// again after a loss. Each move is a short plan of scenario steps, so the
+// bot's hand is exactly a scenario's. Its choices come from its own seeded
+// source, never the game's.
+class AutoplayBot final : public PointerDriver {
+public:
+    // Done once `levels` levels have ended (won or lost, each try counts)
+    // and the game has gone on to the next one.
+    AutoplayBot(int levels, uint32_t seed, const PlayWatcher& watcher);
+    ~AutoplayBot() override;
+
+    void BeforeFrame(GameSession& session) override;
+    bool isFinished() const override { return isFinished_; }
+    std::string endReason() const override { return "levels done"; }
+
+    // Plans begun, by kind ("start", "button", "head", "throw off edge", "throw into enemy").
+    const nlohmann::ordered_json& moves() const { return moves_; }
+
+private:
+    bool CheckFinished(double now);
+    bool RunPlan(GameSession& session);
+    void Choose(Scene& scene, double now);
+    bool PressShownButton(Scene& scene);
+    void Attack();
+    void Begin(const char* kind, std::vector<ScenarioStep> steps);
+    float Draw();
+
+    int levels_;
+    uint32_t random_;
+    const PlayWatcher& watcher_;
+    Scenario plan_;
+    std::unique_ptr<ScenarioPlayer> player_;
+    double restUntil_ = 0;
+    double lastEnded_ = -1;
+    bool isFinished_ = false;
+    nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
+};
+
+}  // namespace lf
