@@ -30,6 +30,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     app.add_option("--record", o.record, "Record the session's pointer events, frames and seed to this file");
     app.add_option("--replay", o.replay, "Play a recorded session again headless and report (docs/replays.md)")
         ->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", o.autoplay, "Let the bot play, headless or in the window (docs/scenarios.md)");
+    auto* levels = app.add_option("--levels", o.levels, "Levels the bot plays")->check(CLI::Range(1, 1000));
     auto* dataDir = app.get_option("--data-dir");
     try {
         app.parse(argc, argv);
@@ -53,12 +55,21 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         std::cerr << "lashfall: --replay plays alone, in a scratch data directory of its own\n\n" << app.help();
         return {std::nullopt, 2};
     }
-    if (!o.report.empty() && o.scenario.empty() && o.replay.empty()) {
-        std::cerr << "lashfall: --report goes with --scenario or --replay\n\n" << app.help();
+    if (o.autoplay && (!o.scenario.empty() || !o.replay.empty() || o.demo)) {
+        std::cerr << "lashfall: --autoplay plays the game itself; drop --scenario, --replay and --demo\n\n" << app.help();
         return {std::nullopt, 2};
     }
-    if (!o.record.empty() && (o.demo || (o.headless && o.scenario.empty()))) {
-        std::cerr << "lashfall: --record records the game in the window or a headless --scenario\n\n" << app.help();
+    if (levels->count() > 0 && !o.autoplay) {
+        std::cerr << "lashfall: --levels goes with --autoplay\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.report.empty() && o.scenario.empty() && o.replay.empty() && !o.autoplay) {
+        std::cerr << "lashfall: --report goes with --scenario, --replay or --autoplay\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.record.empty() && (o.demo || (o.headless && o.scenario.empty() && !o.autoplay))) {
+        std::cerr << "lashfall: --record records the game in the window, a headless --scenario or --autoplay\n\n"
+                  << app.help();
         return {std::nullopt, 2};
     }
     if ((o.level > 0 || o.bonus >= 0) && (o.demo || !o.scenario.empty())) {

@@ -8,6 +8,7 @@
 #include "OptionError.h"
 #include "StartOverride.h"
 #include "WindowedRunner.h"
+#include "app/play/AutoplayRunner.h"
 #include "app/play/ReplayRunner.h"
 #include "app/play/ScenarioRunner.h"
 #include "engine/core/Asset.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         const auto summary = options.demo ? DemoScene::Summary : GameScene::Summary;
         if (!options.replay.empty()) return ReplayRunner::Run(options);
         if (!options.scenario.empty()) return ScenarioRunner::Run(options);
+        if (options.autoplay) return AutoplayRunner::Run(options);
         if (options.headless) return HeadlessRunner::Run(options, build, summary);
         return RunWindowed(options, build);
     } catch (const OptionError& e) {
