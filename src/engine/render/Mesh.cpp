@@ -51,4 +51,20 @@ std::string Mesh::Validate() const {
     return {};
 }
 
+std::string Mesh::ValidateLevels() const {
+    float previous = INFINITY;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
+        const std::string at = "level " + std::to_string(i + 1) + ": ";
+        if (!level.mesh) return at + "no mesh";
+        if (!(level.screenSize > 0) || !(level.screenSize < previous)) {
+            return at + "screen sizes must be above 0 and fall from level to level";
+        }
+        if (level.mesh->isSkinned() != isSkinned()) return at + "skinned unlike the mesh it stands for";
+        if (std::string fault = level.mesh->Validate(); !fault.empty()) return at + fault;
+        previous = level.screenSize;
+    }
+    return {};
+}
+
 }  // namespace lf

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ namespace lf {
 // outside in this left-handed space).
 class Mesh {
 public:
+    // A coarser copy of the mesh for items small on screen: it serves items
+    // whose largest extent covers less than `screenSize` of the screen height
+    // (LevelOfDetail measures that).
+    struct Level {
+        std::shared_ptr<Mesh> mesh;
+        float screenSize = 0;
+    };
+
     std::string name;
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
@@ -28,6 +37,9 @@ public:
     // renderer takes its bones' pose when it wakes as that pose.
     std::vector<Mat4> bindposes;
     Bounds bounds;
+    // Coarser copies, finest first, each for smaller items than the one
+    // before. Empty: the mesh is drawn as it is at every size.
+    std::vector<Level> levels;
 
     size_t vertexCount() const { return vertices.size(); }
     size_t triangleCount() const { return indices.size() / 3; }
@@ -38,6 +50,9 @@ public:
     void RecalculateNormals();
     // Empty when the arrays agree with each other; otherwise what is wrong.
     std::string Validate() const;
+    // Empty when every level is a sound mesh, skinned as this one is, for
+    // smaller items than the one before; otherwise what is wrong.
+    std::string ValidateLevels() const;
     // Bumped after every change made through MarkChanged so a renderer that
     // uploaded the arrays knows to upload them again.
     void MarkChanged() { ++version_; }

@@ -1,6 +1,9 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/render/LevelOfDetail.h"
 
 namespace lf {
 
@@ -95,9 +98,28 @@ std::shared_ptr<Mesh> MeshBuilder::Box(const Vec3& size) {
     return m;
 }
 
+std::shared_ptr<Mesh> MeshBuilder::WithLevels(int segments, int rings, int minRings, float diameterShare,
+                                              const RoundBuild& build) {
+    auto finest = build(segments, rings);
+    int s = segments;
+    while (s > kMinLevelSegments) {
+        const int next = std::max(kMinLevelSegments, static_cast<int>(std::lround(static_cast<float>(s) * 0.6f)));
+        if (next >= s) break;
+        s = next;
+        const auto r = static_cast<int>(std::lround(static_cast<float>(rings * s) / static_cast<float>(segments)));
+        finest->levels.push_back({build(s, std::max(minRings, r)), LevelOfDetail::RoundLevelLimit(s, diameterShare)});
+    }
+    return finest;
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings) {
     segments = ClampSegments(segments);
     rings = std::max(2, ClampRings(rings));
+    return WithLevels(segments, rings, 3, 1,
+                      [radius](int s, int r) { return SphereLevel(radius, s, r); });
+}
+
+std::shared_ptr<Mesh> MeshBuilder::SphereLevel(float radius, int segments, int rings) {
     auto m = std::make_shared<Mesh>();
     for (int i = 0; i <= rings; ++i) {
         const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
@@ -120,6 +142,12 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
 std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segments, int ringsPerCap) {
     segments = ClampSegments(segments);
     ringsPerCap = ClampRings(ringsPerCap);
+    const float share = 2 * radius / std::max(height, 2 * radius);
+    return WithLevels(segments, ringsPerCap, 1, share,
+                      [radius, height](int s, int r) { return CapsuleLevel(radius, height, s, r); });
+}
+
+std::shared_ptr<Mesh> MeshBuilder::CapsuleLevel(float radius, float height, int segments, int ringsPerCap) {
     const float half = std::max(0.0f, height * 0.5f - radius);
     auto m = std::make_shared<Mesh>();
     int rows = 0;
@@ -149,6 +177,12 @@ std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segme
 
 std::shared_ptr<Mesh> MeshBuilder::Cylinder(float radius, float height, int segments) {
     segments = ClampSegments(segments);
+    const float share = 2 * radius / std::max(height, 2 * radius);
+    return WithLevels(segments, 1, 1, share,
+                      [radius, height](int s, int) { return CylinderLevel(radius, height, s); });
+}
+
+std::shared_ptr<Mesh> MeshBuilder::CylinderLevel(float radius, float height, int segments) {
     auto m = std::make_shared<Mesh>();
     const float h = height * 0.5f;
     AddRing(*m, {{0, h, 0}, {1, 0, 0}, {0, 0, 1}, radius, 1, -1}, segments);
@@ -162,6 +196,11 @@ std::shared_ptr<Mesh> MeshBuilder::Cylinder(float radius, float height, int segm
 
 std::shared_ptr<Mesh> MeshBuilder::Cone(float radius, float height, int segments) {
     segments = ClampSegments(segments);
+    const float share = 2 * radius / std::max(height, 2 * radius);
+    return WithLevels(segments, 1, 1, share, [radius, height](int s, int) { return ConeLevel(radius, height, s); });
+}
+
+std::shared_ptr<Mesh> MeshBuilder::ConeLevel(float radius, float height, int segments) {
     auto m = std::make_shared<Mesh>();
     const float h = height * 0.5f;
     // The side leans back by the slope: its normal has an upward part.

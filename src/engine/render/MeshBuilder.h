@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,15 +9,18 @@ namespace lf {
 
 // Procedural meshes centred on the origin, round shapes standing along y.
 // Segment counts are clamped to 3..256 and ring counts to 1..256; sizes
-// must be positive (callers check content).
+// must be positive (callers check content). Round shapes come with coarser
+// levels (fewer sides, down to six) for items small on screen, each
+// serving sizes where its outline stays within LevelOfDetail's tolerance.
 class MeshBuilder {
 public:
     static constexpr int kMaxSegments = 256;
+    static constexpr int kMinLevelSegments = 6;
 
     static std::shared_ptr<Mesh> Box(const Vec3& size);
-    static std::shared_ptr<Mesh> Sphere(float radius, int segments = 24, int rings = 16);
+    static std::shared_ptr<Mesh> Sphere(float radius, int segments = 24, int rings = 12);
     // `height` is the whole length, caps included; below 2 x radius it becomes a sphere.
-    static std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 16, int ringsPerCap = 8);
+    static std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 16, int ringsPerCap = 4);
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 24);
     // The base lies at -height/2, the tip at +height/2.
     static std::shared_ptr<Mesh> Cone(float radius, float height, int segments = 24);
@@ -32,6 +36,15 @@ public:
     static std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int sides, float tipRadius);
 
 private:
+    using RoundBuild = std::function<std::shared_ptr<Mesh>(int segments, int rings)>;
+    static std::shared_ptr<Mesh> SphereLevel(float radius, int segments, int rings);
+    static std::shared_ptr<Mesh> CapsuleLevel(float radius, float height, int segments, int ringsPerCap);
+    static std::shared_ptr<Mesh> CylinderLevel(float radius, float height, int segments);
+    static std::shared_ptr<Mesh> ConeLevel(float radius, float height, int segments);
+    // Builds the finest level and the coarser ones after it; `diameterShare`
+    // is the round section's diameter over the shape's largest side.
+    static std::shared_ptr<Mesh> WithLevels(int segments, int rings, int minRings, float diameterShare,
+                                            const RoundBuild& build);
     struct Ring {
         Vec3 center;
         Vec3 normal;    // first radial direction

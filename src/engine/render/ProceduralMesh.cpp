@@ -10,8 +10,8 @@ namespace lf {
 const std::map<std::string, ProceduralMesh::Params>& ProceduralMesh::Defaults() {
     static const std::map<std::string, Params> defaults{
         {"box", {{"x", 1}, {"y", 1}, {"z", 1}}},
-        {"sphere", {{"radius", 0.5f}, {"segments", 24}, {"rings", 16}}},
-        {"capsule", {{"radius", 0.5f}, {"height", 2}, {"segments", 16}, {"rings", 8}}},
+        {"sphere", {{"radius", 0.5f}, {"segments", 24}, {"rings", 12}}},
+        {"capsule", {{"radius", 0.5f}, {"height", 2}, {"segments", 16}, {"rings", 4}}},
         {"cylinder", {{"radius", 0.5f}, {"height", 2}, {"segments", 24}}},
         {"cone", {{"radius", 0.5f}, {"height", 1}, {"segments", 24}}},
         {"plane", {{"x", 10}, {"z", 10}}},

@@ -10,8 +10,8 @@ namespace lf {
 // Mesh asset paths that name a built shape instead of a file:
 //   "proc:box", "proc:sphere?radius=0.25", "proc:capsule?radius=0.3&height=1.8"
 // Shapes and their parameters (defaults in brackets):
-//   box x y z [1 1 1]; sphere radius [0.5] segments [24] rings [16];
-//   capsule radius [0.5] height [2] segments [16] rings [8];
+//   box x y z [1 1 1]; sphere radius [0.5] segments [24] rings [12];
+//   capsule radius [0.5] height [2] segments [16] rings [4];
 //   cylinder radius [0.5] height [2] segments [24]; cone radius [0.5] height [1] segments [24];
 //   plane x z [10 10]; quad x y [1 1].
 class ProceduralMesh {
