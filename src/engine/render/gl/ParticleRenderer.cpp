@@ -51,7 +51,10 @@ ParticleRenderer::ParticleRenderer(const GlContextInfo& context, TextureCache& t
                                     ShaderSources::ParticleFragment())),
       stream_(sizeof(Vertex), {{0, 3, GL_FLOAT, false, offsetof(Vertex, position)},
                                {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
-                               {2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour)}}) {}
+                               {2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour)}}),
+      viewProjection_(program_.Location("uViewProjection")),
+      texture_(program_.Location("uTexture")),
+      additive_(program_.Location("uAdditive")) {}
 
 ParticleRenderer::~ParticleRenderer() = default;
 
@@ -93,23 +96,26 @@ void ParticleRenderer::BuildTrails(const ParticleSystem& system, const Vec3& cam
     const float widthScale = system.trails.widthMultiplier;
     for (const Particle& p : system.particles()) {
         if (p.trail.empty()) continue;
-        std::vector<Vec3> points;
-        points.reserve(p.trail.size() + 1);
-        for (const ParticleTrailPoint& t : p.trail) points.push_back(ToWorld(system, t.position));
+        // The recorded points and then the particle itself, unless it sits on
+        // the last one; read in place, so a frame makes no list per particle.
         const Vec3 head = system.WorldPosition(p);
-        if (glm::distance(points.back(), head) > 1e-4f) points.push_back(head);
-        if (points.size() < 2) continue;
+        const size_t recorded = p.trail.size();
+        const bool hasHead = glm::distance(ToWorld(system, p.trail.back().position), head) > 1e-4f;
+        const size_t count = recorded + (hasHead ? 1 : 0);
+        if (count < 2) continue;
+        const auto pointAt = [&](size_t k) { return k < recorded ? ToWorld(system, p.trail[k].position) : head; };
         const float halfWidth = p.size * 0.5f * widthScale;
         const Vec4 colour = p.color * tint;
-        for (size_t k = 0; k + 1 < points.size(); ++k) {
-            const Vec3 a = points[k];
-            const Vec3 b = points[k + 1];
+        Vec3 b = pointAt(0);
+        for (size_t k = 0; k + 1 < count; ++k) {
+            const Vec3 a = b;
+            b = pointAt(k + 1);
             Vec3 side = glm::cross(b - a, cameraPosition - a);
             if (glm::length(side) < 1e-6f) continue;
             side = glm::normalize(side);
             // Thin and clear at the tail, full at the head.
-            const float ta = static_cast<float>(k) / static_cast<float>(points.size() - 1);
-            const float tb = static_cast<float>(k + 1) / static_cast<float>(points.size() - 1);
+            const float ta = static_cast<float>(k) / static_cast<float>(count - 1);
+            const float tb = static_cast<float>(k + 1) / static_cast<float>(count - 1);
             const Vec4 ca(Vec3(colour), colour.a * ta);
             const Vec4 cb(Vec3(colour), colour.a * tb);
             const auto a0 = MakeVertex(a - side * halfWidth * ta, {ta, 0}, ca);
@@ -123,7 +129,7 @@ void ParticleRenderer::BuildTrails(const ParticleSystem& system, const Vec3& cam
 
 void ParticleRenderer::Submit(const std::vector<Vertex>& vertices, const GlTexture& texture, bool isAdditive) {
     if (vertices.empty()) return;
-    program_.Set("uAdditive", isAdditive ? 1.0f : 0.0f);
+    ShaderProgram::Set(additive_, isAdditive ? 1.0f : 0.0f);
     if (isAdditive) {
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
@@ -132,6 +138,7 @@ void ParticleRenderer::Submit(const std::vector<Vertex>& vertices, const GlTextu
     texture.Bind(0);
     stream_.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    trianglesDrawn_ += static_cast<int>(vertices.size() / 3);
 }
 
 int ParticleRenderer::Draw(const ParticleSystemRenderer& renderer, const Camera& camera, const Mat4& viewProjection) {
@@ -139,8 +146,8 @@ int ParticleRenderer::Draw(const ParticleSystemRenderer& renderer, const Camera&
     if (!system || system->particles().empty()) return 0;
     const Transform& eye = camera.transform();
     program_.Use();
-    program_.Set("uViewProjection", viewProjection);
-    program_.Set("uTexture", 0);
+    ShaderProgram::Set(viewProjection_, viewProjection);
+    ShaderProgram::Set(texture_, 0);
     int calls = 0;
     const auto material = renderer.sharedMaterial();
     const MaterialParams params = material ? MaterialParams::From(*material) : MaterialParams{};

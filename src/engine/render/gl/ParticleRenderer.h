@@ -35,7 +35,11 @@ public:
     // Draws one system; returns the number of draw calls spent.
     int Draw(const ParticleSystemRenderer& renderer, const Camera& camera, const Mat4& viewProjection);
     int particlesDrawn() const { return particlesDrawn_; }
-    void ResetCounters() { particlesDrawn_ = 0; }
+    int trianglesDrawn() const { return trianglesDrawn_; }
+    void ResetCounters() {
+        particlesDrawn_ = 0;
+        trianglesDrawn_ = 0;
+    }
 
     // Quads (two triangles each) for the system's particles; public for tests.
     static void BuildQuads(const ParticleSystem& system, const ParticleSystemRenderer& renderer, const Vec3& cameraPosition,
@@ -52,6 +56,10 @@ private:
     VertexStream stream_;
     std::vector<Vertex> vertices_;
     int particlesDrawn_ = 0;
+    int trianglesDrawn_ = 0;
+    GLint viewProjection_ = -1;
+    GLint texture_ = -1;
+    GLint additive_ = -1;
 };
 
 }  // namespace lf

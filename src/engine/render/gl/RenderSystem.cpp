@@ -72,6 +72,7 @@ void RenderSystem::DrawCameras(GLuint framebuffer) {
         stats_.culledItems += s.culledItems;
         stats_.shadowCasters += s.shadowCasters;
         stats_.particles += s.particles;
+        stats_.triangles += s.triangles;
         ++stats_.cameras;
     }
 }

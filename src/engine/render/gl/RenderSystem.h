@@ -28,6 +28,7 @@ public:
         int culledItems = 0;
         int shadowCasters = 0;
         int particles = 0;
+        int triangles = 0;  // the 3D passes: meshes (shadows included), particles and trails
         int uiDrawCalls = 0;
         int cameras = 0;
     };

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LevelOfDetail.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,7 +17,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/Frustum.h"
 #include "engine/render/gl/GlContextInfo.h"
+#include "engine/render/gl/LitVariant.h"
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/render/gl/ShadowCasterRule.h"
 #include "engine/render/gl/ShadowFit.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -31,12 +34,6 @@ constexpr int kShadowUnit = 1;
 void BindBones(ShaderProgram& program) {
     const GLuint block = glGetUniformBlockIndex(program.id(), "Bones");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.id(), block, kBonesBinding);
-}
-
-ShaderProgram BuildLit(const GlContextInfo& context, bool isSkinned, bool isTextured) {
-    const std::string name = std::string("lit") + (isSkinned ? " skinned" : "") + (isTextured ? " textured" : "");
-    return ShaderProgram::Build(context, name, ShaderSources::LitDefines(isSkinned, isTextured),
-                                ShaderSources::LitVertex(), ShaderSources::LitFragment());
 }
 
 MaterialParams ParamsOf(const Renderer& renderer) {
@@ -64,16 +61,18 @@ Bounds SkinnedBounds(const Bounds& bind, const std::vector<Mat4>& skin, const Ma
 }  // namespace
 
 SceneRenderer::SceneRenderer(const GlContextInfo& context, TextureCache& textures)
-    : textures_(textures),
-      lit_{BuildLit(context, false, false), BuildLit(context, true, false), BuildLit(context, false, true),
-           BuildLit(context, true, true)},
-      depth_(ShaderProgram::Build(context, "depth", ShaderSources::LitDefines(false), ShaderSources::DepthVertex(),
-                                  ShaderSources::DepthFragment())),
-      depthSkinned_(ShaderProgram::Build(context, "depth skinned", ShaderSources::LitDefines(true),
-                                         ShaderSources::DepthVertex(), ShaderSources::DepthFragment())),
+    : context_(context),
+      textures_(textures),
+      depth_{ShaderProgram::Build(context, "depth", ShaderSources::LitDefines(false), ShaderSources::DepthVertex(),
+                                  ShaderSources::DepthFragment()),
+             ShaderProgram::Build(context, "depth skinned", ShaderSources::LitDefines(true),
+                                  ShaderSources::DepthVertex(), ShaderSources::DepthFragment())},
       particles_(context, textures) {
-    for (ShaderProgram& p : lit_) BindBones(p);
-    BindBones(depthSkinned_);
+    BindBones(depth_[1]);
+    for (int i = 0; i < 2; ++i) {
+        depthModel_[i] = depth_[i].Location("uModel");
+        depthViewProjection_[i] = depth_[i].Location("uViewProjection");
+    }
     glGenBuffers(1, &bonesBuffer_);
     glBindBuffer(GL_UNIFORM_BUFFER, bonesBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(sizeof(Mat4) * ShaderSources::kMaxBones), nullptr,
@@ -89,26 +88,65 @@ void SceneRenderer::Prune() {
     std::erase_if(baked_, [](const auto& kv) { return !kv.second.owner; });
 }
 
-void SceneRenderer::AddMeshItem(const Renderer& renderer, GlMesh* mesh, const Bounds& bounds, std::vector<Mat4> bones,
-                                const Frustum& view, const Vec3& eye, Stats& stats) {
-    if (!mesh) return;
+int SceneRenderer::VariantOf(const Item& item) {
+    int bits = item.bones.empty() ? 0 : LitVariant::kSkinned;
+    if (item.params.mainTexture) bits |= LitVariant::kTextured;
+    if (item.isReceiveShadows) bits |= LitVariant::kShadowed;
+    return bits;
+}
+
+SceneRenderer::LitProgram& SceneRenderer::UseLit(int bits) {
+    auto& slot = lit_[static_cast<size_t>(bits)];
+    if (!slot) {
+        slot = std::make_unique<LitProgram>();
+        slot->program = ShaderProgram::Build(context_, LitVariant::Name(bits), LitVariant::Defines(bits),
+                                             ShaderSources::LitVertex(), ShaderSources::LitFragment());
+        BindBones(slot->program);
+        slot->uniforms = LitUniforms::Find(slot->program);
+    }
+    slot->program.Use();
+    if (slot->frame != frameCount_) SetFrameUniforms(*slot);
+    return *slot;
+}
+
+GlMesh* SceneRenderer::MeshAt(const std::shared_ptr<Mesh>& source, float screenSize, size_t boneCount, bool isLevels) {
+    GlMesh* whole = meshes_.For(source);
+    if (!isLevels || !source) return whole;
+    const std::shared_ptr<Mesh>& level = LevelOfDetail::Pick(source, screenSize);
+    if (level == source) return whole;
+    GlMesh* gl = meshes_.For(level);
+    if (!gl) return whole;
+    // A level must be able to follow the same palette as the mesh it stands for.
+    const bool isPaletteOk = boneCount == 0 || (gl->isSkinned() && gl->maxBoneIndex() < static_cast<int>(boneCount));
+    return isPaletteOk ? gl : whole;
+}
+
+void SceneRenderer::AddMeshItem(const Renderer& renderer, const std::shared_ptr<Mesh>& source, const Bounds& bounds,
+                                std::vector<Mat4> bones, const View& view, Stats& stats) {
+    const RenderEnvironment& env = view.environment;
     Item item;
     item.renderer = &renderer;
-    item.mesh = mesh;
+    item.source = &source;
     item.params = ParamsOf(renderer);
-    item.model = renderer.transform().localToWorldMatrix();
     item.bounds = bounds;
-    item.distance = glm::distance(bounds.center, eye);
+    item.distance = glm::distance(bounds.center, view.eye);
+    item.screenSize = LevelOfDetail::ScreenSize(bounds, view.eye, view.projection);
+    item.mesh = MeshAt(source, item.screenSize * env.levelOfDetailBias, bones.size(), env.isLevelsOfDetail);
+    if (!item.mesh) return;
+    item.model = renderer.transform().localToWorldMatrix();
     item.bones = std::move(bones);
-    item.isVisible = view.Intersects(bounds);
-    item.isCastShadows = renderer.isCastShadows && !item.params.isTransparent;
+    item.isVisible = view.frustum.Intersects(bounds);
+    item.isFloor = ShadowCasterRule::IsFloor(bounds);
+    const float shadowSize = env.isLevelsOfDetail ? item.screenSize : INFINITY;
+    item.isCastShadows =
+        ShadowCasterRule::Casts(renderer.isCastShadows, item.params.isTransparent, bounds, shadowSize, env);
     item.isReceiveShadows = renderer.isReceiveShadows;
     if (!item.isVisible) ++stats.culledItems;
     if (!item.isVisible && !item.isCastShadows) return;
     (item.params.isTransparent ? transparent_ : opaque_).push_back(std::move(item));
 }
 
-std::shared_ptr<Mesh> SceneRenderer::BakedMeshFor(const SkinnedMeshRenderer& renderer) {
+const std::shared_ptr<Mesh>& SceneRenderer::BakedMeshFor(const SkinnedMeshRenderer& renderer) {
     Baked& baked = baked_[&renderer];
     if (baked.owner.get() != &renderer) baked = Baked{Ref<SkinnedMeshRenderer>(const_cast<SkinnedMeshRenderer*>(&renderer))};
     renderer.BakeMesh(*baked.mesh);
@@ -116,7 +154,7 @@ std::shared_ptr<Mesh> SceneRenderer::BakedMeshFor(const SkinnedMeshRenderer& ren
     return baked.mesh;
 }
 
-void SceneRenderer::AddSkinned(const SkinnedMeshRenderer& renderer, const Frustum& view, const Vec3& eye, Stats& stats) {
+void SceneRenderer::AddSkinned(const SkinnedMeshRenderer& renderer, const View& view, Stats& stats) {
     const auto& mesh = renderer.mesh().shared();
     if (!mesh) return;
     GlMesh* gl = meshes_.For(mesh);
@@ -127,34 +165,38 @@ void SceneRenderer::AddSkinned(const SkinnedMeshRenderer& renderer, const Frustu
                              gl->maxBoneIndex() < static_cast<int>(skin.size());
     if (fitsPalette) {
         const Bounds bounds = SkinnedBounds(mesh->bounds, skin, model);
-        AddMeshItem(renderer, gl, bounds, std::move(skin), view, eye, stats);
+        AddMeshItem(renderer, mesh, bounds, std::move(skin), view, stats);
         return;
     }
     // More bones than the palette holds, or vertices naming bones it lacks: bend on the CPU.
-    const auto baked = BakedMeshFor(renderer);
-    AddMeshItem(renderer, meshes_.For(baked), baked->bounds.Transformed(model), {}, view, eye, stats);
+    const std::shared_ptr<Mesh>& baked = BakedMeshFor(renderer);
+    AddMeshItem(renderer, baked, baked->bounds.Transformed(model), {}, view, stats);
 }
 
-void SceneRenderer::Collect(const RenderWorld& world, const Camera& camera, Stats& stats) {
+void SceneRenderer::Collect(const RenderWorld& world, const Camera& camera, const RenderEnvironment& env,
+                            Stats& stats) {
     opaque_.clear();
     transparent_.clear();
-    viewProjection_ = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    const Frustum view(viewProjection_);
-    const Vec3 eye = camera.transform().position();
+    const Mat4 projection = camera.projectionMatrix();
+    viewProjection_ = projection * camera.worldToCameraMatrix();
+    const Frustum frustum(viewProjection_);
+    const View view{frustum, camera.transform().position(), projection, env};
     for (const Renderer* r : world.renderers()) {
         if (!r->isActiveAndEnabled() || !IsOnCameraLayer(*r, camera)) continue;
         if (const auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
             if (!mr->mesh()) continue;
-            AddMeshItem(*mr, meshes_.For(mr->mesh().shared()), mr->bounds(), {}, view, eye, stats);
+            AddMeshItem(*mr, mr->mesh().shared(), mr->bounds(), {}, view, stats);
         } else if (const auto* sr = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
-            AddSkinned(*sr, view, eye, stats);
+            AddSkinned(*sr, view, stats);
         }
     }
-    // Grouped by program (fewer switches), then near to far (hidden pixels skip shading).
-    std::sort(opaque_.begin(), opaque_.end(), [this](const Item& a, const Item& b) {
-        const GLuint pa = ProgramFor(a).id();
-        const GLuint pb = ProgramFor(b).id();
-        if (pa != pb) return pa < pb;
+    // Floors last (whatever stands on them hides part of them), then grouped
+    // by program (fewer switches), then near to far: hidden pixels skip shading.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        if (a.isFloor != b.isFloor) return b.isFloor;
+        const int va = VariantOf(a);
+        const int vb = VariantOf(b);
+        if (va != vb) return va < vb;
         return a.distance < b.distance;
     });
     std::sort(transparent_.begin(), transparent_.end(),
@@ -197,11 +239,16 @@ void SceneRenderer::UploadBones(const std::vector<Mat4>& bones) {
 
 bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const RenderEnvironment& env, GLuint framebuffer,
                                 Stats& stats) {
-    if (!sun.isShadows || env.shadowStrength <= 0 || !shadowMap_.Ensure(env.shadowMapSize)) return false;
+    if (!sun.isShadows || env.shadowStrength <= 0) return false;
+    // With two maps, this frame draws into the one the last frame did not read.
+    shadowTurn_ = env.shadowMapCount >= 2 ? 1 - shadowTurn_ : 0;
+    shadowMap_ = &shadowMaps_[shadowTurn_];
+    if (!shadowMap_->Ensure(env.shadowMapSize)) return false;
     const auto corners = Frustum::Corners(ShadowedViewProjection(camera, env.shadowDistance));
-    lightViewProjection_ = ShadowFit::LightViewProjection(corners, sun.transform().forward(), shadowMap_.size(), kCasterReach);
+    lightViewProjection_ =
+        ShadowFit::LightViewProjection(corners, sun.transform().forward(), shadowMap_->size(), kCasterReach);
     const Frustum lightView(lightViewProjection_);
-    shadowMap_.BeginDraw(kShadowUnit);
+    shadowMap_->BeginDraw(kShadowUnit);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     // Only faces turned to the light cast: half the triangles, which is most
@@ -209,71 +256,83 @@ bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const Re
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+    int used = -1;
     for (const Item& item : opaque_) {
         if (!item.isCastShadows || !lightView.Intersects(item.bounds)) continue;
-        ShaderProgram& p = item.bones.empty() ? depth_ : depthSkinned_;
-        p.Use();
-        p.Set("uViewProjection", lightViewProjection_);
-        p.Set("uModel", item.model);
+        const float mapSize = LevelOfDetail::MapSize(item.bounds, lightViewProjection_) * env.shadowLevelOfDetailBias;
+        GlMesh* mesh = MeshAt(*item.source, mapSize, item.bones.size(), env.isLevelsOfDetail);
+        if (!mesh) continue;
+        const int k = item.bones.empty() ? 0 : 1;
+        if (k != used) {
+            depth_[k].Use();
+            ShaderProgram::Set(depthViewProjection_[k], lightViewProjection_);
+            used = k;
+        }
+        ShaderProgram::Set(depthModel_[k], item.model);
         if (!item.bones.empty()) UploadBones(item.bones);
-        item.mesh->Draw();
+        mesh->Draw();
         ++stats.drawCalls;
         ++stats.shadowCasters;
+        stats.triangles += mesh->indexCount() / 3;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return true;
 }
 
-void SceneRenderer::SetFrameUniforms(ShaderProgram& p, const Camera& camera, const Lights& lights,
-                                     const RenderEnvironment& env, bool hasShadows) {
-    p.Use();
-    p.Set("uViewProjection", viewProjection_);
-    p.Set("uLightViewProjection", lightViewProjection_);
-    p.Set("uMainTex", 0);
-    p.Set("uShadowMap", kShadowUnit);
-    p.Set("uMainTexST", Vec4(1, 1, 0, 0));
-    p.Set("uShadowTexel", hasShadows ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+void SceneRenderer::SetFrameUniforms(LitProgram& p) {
+    p.frame = frameCount_;
+    const LitUniforms& u = p.uniforms;
+    const Camera& camera = *frame_.camera;
+    const RenderEnvironment& env = *frame_.environment;
+    const Lights& lights = frame_.lights;
+    ShaderProgram::Set(u.viewProjection, viewProjection_);
+    ShaderProgram::Set(u.lightViewProjection, lightViewProjection_);
+    ShaderProgram::Set(u.mainTex, 0);
+    ShaderProgram::Set(u.shadowMap, kShadowUnit);
+    ShaderProgram::Set(u.mainTexST, Vec4(1, 1, 0, 0));
+    ShaderProgram::Set(u.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_->size(), 1)));
     const Vec3 sunColour = lights.sun ? Vec3(lights.sun->color) * lights.sun->intensity : Vec3(0);
     const Vec3 towardsSun = lights.sun ? -lights.sun->transform().forward() : Vec3(0, 1, 0);
-    p.Set("uLightDirection", glm::normalize(towardsSun));
-    p.Set("uLightColor", sunColour);
-    p.Set("uAmbientSky", env.ambientSky);
-    p.Set("uAmbientGround", env.ambientGround);
-    p.Set("uCameraPosition", camera.transform().position());
-    p.Set("uFog", Vec4(env.fogStart, env.fogEnd, env.fogDensity, static_cast<float>(env.fog)));
-    p.Set("uFogColor", env.isFogCameraColour ? Vec3(camera.backgroundColor) : env.fogColour);
+    ShaderProgram::Set(u.lightDirection, glm::normalize(towardsSun));
+    ShaderProgram::Set(u.lightColor, sunColour);
+    ShaderProgram::Set(u.ambientSky, env.ambientSky);
+    ShaderProgram::Set(u.ambientGround, env.ambientGround);
+    ShaderProgram::Set(u.cameraPosition, camera.transform().position());
+    ShaderProgram::Set(u.fog, Vec4(env.fogStart, env.fogEnd, env.fogDensity, static_cast<float>(env.fog)));
+    ShaderProgram::Set(u.fogColor, env.isFogCameraColour ? Vec3(camera.backgroundColor) : env.fogColour);
+    if (u.pointLights < 0) return;
     Vec4 positions[ShaderSources::kMaxPointLights] = {};
     Vec3 colours[ShaderSources::kMaxPointLights] = {};
     for (size_t i = 0; i < lights.points.size(); ++i) {
         positions[i] = Vec4(lights.points[i]->transform().position(), lights.points[i]->range);
         colours[i] = Vec3(lights.points[i]->color) * lights.points[i]->intensity;
     }
-    p.Set("uPointCount", static_cast<int>(lights.points.size()));
-    glUniform4fv(p.Location("uPointLights"), ShaderSources::kMaxPointLights, &positions[0].x);
-    glUniform3fv(p.Location("uPointColors"), ShaderSources::kMaxPointLights, &colours[0].x);
+    ShaderProgram::Set(u.pointCount, static_cast<int>(lights.points.size()));
+    glUniform4fv(u.pointLights, ShaderSources::kMaxPointLights, &positions[0].x);
+    glUniform3fv(u.pointColors, ShaderSources::kMaxPointLights, &colours[0].x);
 }
 
-void SceneRenderer::DrawItem(const Item& item, bool hasShadows, Stats& stats) {
-    ShaderProgram& p = ProgramFor(item);
-    p.Use();
+void SceneRenderer::DrawItem(const Item& item, Stats& stats) {
+    int bits = VariantOf(item) | frame_.bits;
+    if (!frame_.hasShadows) bits &= ~LitVariant::kShadowed;
+    const LitUniforms& u = UseLit(bits).uniforms;
     const MaterialParams& m = item.params;
-    p.Set("uModel", item.model);
-    p.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
-    p.Set("uColor", m.color);
-    p.Set("uShockColor", m.shockColor);
-    p.Set("uGrayscale", m.grayscale);
-    p.Set("uEmission", m.emission);
-    p.Set("uUnlit", m.isUnlit ? 1.0f : 0.0f);
-    p.Set("uShadowStrength", hasShadows && item.isReceiveShadows ? 1.0f : 0.0f);
+    ShaderProgram::Set(u.model, item.model);
+    ShaderProgram::Set(u.normalMatrix, glm::transpose(glm::inverse(item.model)));
+    ShaderProgram::Set(u.color, m.color);
+    ShaderProgram::Set(u.shockColor, m.shockColor);
+    ShaderProgram::Set(u.grayscale, m.grayscale);
+    ShaderProgram::Set(u.emission, m.emission);
+    ShaderProgram::Set(u.unlit, m.isUnlit ? 1.0f : 0.0f);
     if (m.mainTexture) textures_.ForTexture(m.mainTexture).Bind(0);
     if (!item.bones.empty()) UploadBones(item.bones);
     item.mesh->Draw();
     ++stats.drawCalls;
     ++stats.drawnItems;
+    stats.triangles += item.mesh->indexCount() / 3;
 }
 
-void SceneRenderer::DrawTransparent(const RenderWorld& world, const Camera& camera, const Lights& lights,
-                                    const RenderEnvironment& env, bool hasShadows, Stats& stats) {
+void SceneRenderer::DrawTransparent(const RenderWorld& world, const Camera& camera, Stats& stats) {
     // Meshes and particle systems share one far-to-near order.
     struct Entry {
         float distance;
@@ -311,8 +370,7 @@ void SceneRenderer::DrawTransparent(const RenderWorld& world, const Camera& came
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        SetFrameUniforms(ProgramFor(*e.item), camera, lights, env, hasShadows);
-        DrawItem(*e.item, hasShadows, stats);
+        DrawItem(*e.item, stats);
     }
     glDepthMask(GL_TRUE);
 }
@@ -334,10 +392,14 @@ void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const
         bg = a->skyColor;
     }
     particles_.ResetCounters();
-    Collect(world, camera, stats);
-    const Lights lights = FindLights(world);
-    const bool hasShadows = lights.sun && DrawShadows(*lights.sun, camera, env, framebuffer, stats);
-    if (hasShadows) shadowMap_.BindForReading(kShadowUnit);
+    Collect(world, camera, env, stats);
+    ++frameCount_;
+    frame_ = Frame{&camera, FindLights(world), &env};
+    frame_.hasShadows = frame_.lights.sun && DrawShadows(*frame_.lights.sun, camera, env, framebuffer, stats);
+    if (frame_.hasShadows) shadowMap_->BindForReading(kShadowUnit);
+    if (!frame_.lights.points.empty()) frame_.bits |= LitVariant::kPointLights;
+    if (env.fog == TypeFog::Linear) frame_.bits |= LitVariant::kFogLinear;
+    if (env.fog == TypeFog::ExponentialSquared) frame_.bits |= LitVariant::kFogExponentialSquared;
 
     const Vec4 px = camera.pixelRect();
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.z), static_cast<GLsizei>(px.w));
@@ -353,12 +415,12 @@ void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (ShaderProgram& p : lit_) SetFrameUniforms(p, camera, lights, env, hasShadows);
     for (const Item& item : opaque_) {
-        if (item.isVisible) DrawItem(item, hasShadows, stats);
+        if (item.isVisible) DrawItem(item, stats);
     }
-    DrawTransparent(world, camera, lights, env, hasShadows, stats);
+    DrawTransparent(world, camera, stats);
     stats.particles += particles_.particlesDrawn();
+    stats.triangles += particles_.trianglesDrawn();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/LitUniforms.h"
 #include "engine/render/gl/MaterialParams.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/ParticleRenderer.h"
@@ -30,7 +32,10 @@ class TextureCache;
 // Draws what one camera sees of a render world: the directional light's
 // shadow map, then opaque meshes near to far, then transparent meshes and
 // particle systems far to near. Renderers wholly outside the view (or on a
-// layer the camera leaves out) cost nothing but a box test.
+// layer the camera leaves out) cost nothing but a box test. Each item is
+// drawn at the level of detail its size on screen asks for, and casts at the
+// level its size in the shadow map asks for (LevelOfDetail,
+// ShadowCasterRule).
 class SceneRenderer {
 public:
     struct Stats {
@@ -39,6 +44,7 @@ public:
         int culledItems = 0;
         int shadowCasters = 0;
         int particles = 0;
+        int triangles = 0;  // meshes in both passes, particles and trails
     };
 
     SceneRenderer(const GlContextInfo& context, TextureCache& textures);
@@ -55,51 +61,81 @@ public:
 private:
     struct Item {
         const Renderer* renderer = nullptr;
-        GlMesh* mesh = nullptr;
+        const std::shared_ptr<Mesh>* source = nullptr;  // the mesh whose levels both passes pick from
+        GlMesh* mesh = nullptr;                          // the level the camera's view asks for
         MaterialParams params;
         Mat4 model{1};
         float distance = 0;
+        float screenSize = 0;  // share of the screen height (LevelOfDetail::ScreenSize)
         std::vector<Mat4> bones;  // empty: not skinned on the GPU
         Bounds bounds;
         bool isVisible = true;  // inside the camera's view (else only a shadow caster)
         bool isCastShadows = true;
         bool isReceiveShadows = true;
+        bool isFloor = false;  // drawn after the other opaque items
     };
     struct Lights {
         const Light* sun = nullptr;
         std::vector<const Light*> points;
+    };
+    struct LitProgram {
+        ShaderProgram program;
+        LitUniforms uniforms;
+        uint64_t frame = 0;  // the frame whose uniforms it holds
+    };
+    // What every lit draw of the camera being drawn shares.
+    struct Frame {
+        const Camera* camera = nullptr;
+        Lights lights;
+        const RenderEnvironment* environment = nullptr;
+        bool hasShadows = false;
+        int bits = 0;  // the variant bits the frame decides: point lights, fog
     };
     struct Baked {
         Ref<SkinnedMeshRenderer> owner;
         std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
     };
 
-    void Collect(const RenderWorld& world, const Camera& camera, Stats& stats);
-    void AddMeshItem(const Renderer& renderer, GlMesh* mesh, const Bounds& bounds, std::vector<Mat4> bones,
-                     const Frustum& view, const Vec3& eye, Stats& stats);
-    void AddSkinned(const SkinnedMeshRenderer& renderer, const Frustum& view, const Vec3& eye, Stats& stats);
-    std::shared_ptr<Mesh> BakedMeshFor(const SkinnedMeshRenderer& renderer);
+    struct View {
+        const Frustum& frustum;
+        Vec3 eye;
+        Mat4 projection;
+        const RenderEnvironment& environment;
+    };
+
+    void Collect(const RenderWorld& world, const Camera& camera, const RenderEnvironment& env, Stats& stats);
+    void AddMeshItem(const Renderer& renderer, const std::shared_ptr<Mesh>& source, const Bounds& bounds,
+                     std::vector<Mat4> bones, const View& view, Stats& stats);
+    void AddSkinned(const SkinnedMeshRenderer& renderer, const View& view, Stats& stats);
+    // The GPU copy of the level of `source` for `screenSize` (the whole mesh
+    // when levels are off, or when the level cannot be drawn with `boneCount` bones).
+    GlMesh* MeshAt(const std::shared_ptr<Mesh>& source, float screenSize, size_t boneCount, bool isLevels);
+    const std::shared_ptr<Mesh>& BakedMeshFor(const SkinnedMeshRenderer& renderer);
     static Lights FindLights(const RenderWorld& world);
     bool DrawShadows(const Light& sun, const Camera& camera, const RenderEnvironment& env, GLuint framebuffer,
                      Stats& stats);
     static Mat4 ShadowedViewProjection(const Camera& camera, float distance);
-    void SetFrameUniforms(ShaderProgram& p, const Camera& camera, const Lights& lights, const RenderEnvironment& env,
-                          bool hasShadows);
-    void DrawItem(const Item& item, bool hasShadows, Stats& stats);
-    void DrawTransparent(const RenderWorld& world, const Camera& camera, const Lights& lights,
-                         const RenderEnvironment& env, bool hasShadows, Stats& stats);
+    // The program for `bits`, built on first use, in use and holding this frame's uniforms.
+    LitProgram& UseLit(int bits);
+    void SetFrameUniforms(LitProgram& p);
+    void DrawItem(const Item& item, Stats& stats);
+    void DrawTransparent(const RenderWorld& world, const Camera& camera, Stats& stats);
     void UploadBones(const std::vector<Mat4>& bones);
-    // Four lit variants: skinned or not, textured or not.
-    ShaderProgram& ProgramFor(const Item& item) {
-        return lit_[(item.bones.empty() ? 0 : 1) + (item.params.mainTexture ? 2 : 0)];
-    }
+    // The variant bits an item decides (LitVariant): skinned, textured, shadowed.
+    static int VariantOf(const Item& item);
 
+    const GlContextInfo& context_;
     TextureCache& textures_;
-    ShaderProgram lit_[4];
-    ShaderProgram depth_;
-    ShaderProgram depthSkinned_;
+    std::array<std::unique_ptr<LitProgram>, 64> lit_;
+    Frame frame_;
+    uint64_t frameCount_ = 0;
+    ShaderProgram depth_[2];  // plain, skinned
+    GLint depthModel_[2] = {-1, -1};
+    GLint depthViewProjection_[2] = {-1, -1};
     GLuint bonesBuffer_ = 0;
-    ShadowMap shadowMap_;
+    ShadowMap shadowMaps_[2];
+    int shadowTurn_ = 0;
+    ShadowMap* shadowMap_ = &shadowMaps_[0];
     Mat4 lightViewProjection_{1};
     MeshCache meshes_;
     ParticleRenderer particles_;

@@ -89,28 +89,24 @@ ShaderProgram ShaderProgram::Build(const GlContextInfo& context, std::string_vie
     return program;
 }
 
-GLint ShaderProgram::Location(const std::string& uniform) {
+GLint ShaderProgram::Location(std::string_view uniform) {
     if (auto it = locations_.find(uniform); it != locations_.end()) return it->second;
-    GLint location = glGetUniformLocation(program_, uniform.c_str());
-    locations_.emplace(uniform, location);
+    const std::string name(uniform);
+    GLint location = glGetUniformLocation(program_, name.c_str());
+    locations_.emplace(name, location);
     return location;
 }
 
-void ShaderProgram::Set(const std::string& uniform, int value) { glUniform1i(Location(uniform), value); }
-void ShaderProgram::Set(const std::string& uniform, float value) { glUniform1f(Location(uniform), value); }
-void ShaderProgram::Set(const std::string& uniform, const Vec2& value) {
-    glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
+void ShaderProgram::Set(GLint location, int value) { glUniform1i(location, value); }
+void ShaderProgram::Set(GLint location, float value) { glUniform1f(location, value); }
+void ShaderProgram::Set(GLint location, const Vec2& value) { glUniform2fv(location, 1, glm::value_ptr(value)); }
+void ShaderProgram::Set(GLint location, const Vec3& value) { glUniform3fv(location, 1, glm::value_ptr(value)); }
+void ShaderProgram::Set(GLint location, const Vec4& value) { glUniform4fv(location, 1, glm::value_ptr(value)); }
+void ShaderProgram::Set(GLint location, const Mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
-void ShaderProgram::Set(const std::string& uniform, const Vec3& value) {
-    glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
-}
-void ShaderProgram::Set(const std::string& uniform, const Vec4& value) {
-    glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
-}
-void ShaderProgram::Set(const std::string& uniform, const Mat4& value) {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
-}
-void ShaderProgram::SetArray(const std::string& uniform, const Mat4* values, int count) {
+
+void ShaderProgram::SetArray(std::string_view uniform, const Mat4* values, int count) {
     if (count <= 0) return;
     glUniformMatrix4fv(Location(uniform), count, GL_FALSE, glm::value_ptr(values[0]));
 }

@@ -28,21 +28,37 @@ public:
     GLuint id() const { return program_; }
     void Use() const { glUseProgram(program_); }
     // -1 when the program has no such uniform (the driver may drop unused ones).
-    GLint Location(const std::string& uniform);
+    // Looked up once per name; code that sets a uniform every draw keeps the
+    // location and sets it by that.
+    GLint Location(std::string_view uniform);
 
-    void Set(const std::string& uniform, int value);
-    void Set(const std::string& uniform, float value);
-    void Set(const std::string& uniform, const Vec2& value);
-    void Set(const std::string& uniform, const Vec3& value);
-    void Set(const std::string& uniform, const Vec4& value);
-    void Set(const std::string& uniform, const Mat4& value);
-    void SetArray(const std::string& uniform, const Mat4* values, int count);
+    void Set(std::string_view uniform, int value) { Set(Location(uniform), value); }
+    void Set(std::string_view uniform, float value) { Set(Location(uniform), value); }
+    void Set(std::string_view uniform, const Vec2& value) { Set(Location(uniform), value); }
+    void Set(std::string_view uniform, const Vec3& value) { Set(Location(uniform), value); }
+    void Set(std::string_view uniform, const Vec4& value) { Set(Location(uniform), value); }
+    void Set(std::string_view uniform, const Mat4& value) { Set(Location(uniform), value); }
+    void SetArray(std::string_view uniform, const Mat4* values, int count);
+
+    // By location, for the program in use; -1 is ignored as GL ignores it.
+    static void Set(GLint location, int value);
+    static void Set(GLint location, float value);
+    static void Set(GLint location, const Vec2& value);
+    static void Set(GLint location, const Vec3& value);
+    static void Set(GLint location, const Vec4& value);
+    static void Set(GLint location, const Mat4& value);
 
 private:
+    // Names looked up by view without making a string each time.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     void Release();
 
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace lf

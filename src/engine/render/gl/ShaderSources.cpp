@@ -1,12 +1,14 @@
 #include "engine/render/gl/ShaderSources.h"
 
+#include "engine/render/gl/LitVariant.h"
+
 namespace lf {
 
 std::string ShaderSources::LitDefines(bool isSkinned, bool isTextured) {
-    std::string defines = "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) + "\n";
-    if (isTextured) defines += "#define TEXTURED\n";
-    if (isSkinned) defines += "#define SKINNED\n#define MAX_BONES " + std::to_string(kMaxBones) + "\n";
-    return defines;
+    int bits = LitVariant::kShadowed | LitVariant::kPointLights | LitVariant::kFogLinear;
+    if (isSkinned) bits |= LitVariant::kSkinned;
+    if (isTextured) bits |= LitVariant::kTextured;
+    return LitVariant::Defines(bits);
 }
 
 std::string_view ShaderSources::LitVertex() {
@@ -71,22 +73,16 @@ uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uLightViewProjection;
-uniform float uShadowStrength;
-uniform float uShadowTexel;
-uniform int uPointCount;
-uniform vec4 uPointLights[MAX_POINT_LIGHTS];  // position, range
-uniform vec3 uPointColors[MAX_POINT_LIGHTS];
-
 uniform vec3 uCameraPosition;
-uniform vec4 uFog;  // start, end, density, mode (0 none, 1 linear, 2 exponential squared)
-uniform vec3 uFogColor;
 
 layout(location = 0) out vec4 oColor;
 
+#ifdef SHADOWED
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
+uniform float uShadowTexel;
+
 float ShadowFactor(vec3 normal) {
-    if (uShadowStrength <= 0.0) return 1.0;
     // Per pixel rather than per vertex: one varying less for the vertex stage,
     // which software rasterisers run on a single thread.
     vec4 shadowPosition = uLightViewProjection * vec4(vWorldPosition, 1.0);
@@ -99,18 +95,49 @@ float ShadowFactor(vec3 normal) {
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, depth));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    return lit * 0.25;
 }
+#else
+float ShadowFactor(vec3 normal) { return 1.0; }
+#endif
 
-float FogFactor() {
-    float d = length(vWorldPosition - uCameraPosition);
-    if (uFog.w > 1.5) {
-        float e = uFog.z * d;
-        return clamp(exp(-e * e), 0.0, 1.0);
+#ifdef POINT_LIGHTS
+uniform int uPointCount;
+uniform vec4 uPointLights[MAX_POINT_LIGHTS];  // position, range
+uniform vec3 uPointColors[MAX_POINT_LIGHTS];
+
+vec3 PointLight(vec3 normal) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
+        if (i >= uPointCount) break;
+        vec3 toLight = uPointLights[i].xyz - vWorldPosition;
+        float distance = length(toLight);
+        float fade = clamp(1.0 - distance / max(uPointLights[i].w, 0.0001), 0.0, 1.0);
+        light += uPointColors[i] * max(dot(normal, toLight / max(distance, 0.0001)), 0.0) * fade * fade;
     }
-    if (uFog.w > 0.5) return clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
-    return 1.0;
+    return light;
 }
+#else
+vec3 PointLight(vec3 normal) { return vec3(0.0); }
+#endif
+
+#if defined(FOG_LINEAR) || defined(FOG_EXP2)
+uniform vec4 uFog;  // start, end, density
+uniform vec3 uFogColor;
+
+vec3 Fogged(vec3 colour) {
+    float d = length(vWorldPosition - uCameraPosition);
+#ifdef FOG_EXP2
+    float e = uFog.z * d;
+    float f = clamp(exp(-e * e), 0.0, 1.0);
+#else
+    float f = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+#endif
+    return mix(uFogColor, colour, f);
+}
+#else
+vec3 Fogged(vec3 colour) { return colour; }
+#endif
 
 void main() {
 #ifdef TEXTURED
@@ -124,19 +151,11 @@ void main() {
     if (!gl_FrontFacing) normal = -normal;
     float diffuse = max(dot(normal, uLightDirection), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vec3 light = ambient + uLightColor * diffuse * ShadowFactor(normal);
-    for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
-        if (i >= uPointCount) break;
-        vec3 toLight = uPointLights[i].xyz - vWorldPosition;
-        float distance = length(toLight);
-        float fade = clamp(1.0 - distance / max(uPointLights[i].w, 0.0001), 0.0, 1.0);
-        light += uPointColors[i] * max(dot(normal, toLight / max(distance, 0.0001)), 0.0) * fade * fade;
-    }
+    vec3 light = ambient + uLightColor * diffuse * ShadowFactor(normal) + PointLight(normal);
     vec3 lit = albedo.rgb * light;
     lit = mix(lit, albedo.rgb, uUnlit);
     lit += uShockColor.rgb + uEmission;
-    lit = mix(uFogColor, lit, FogFactor());
-    oColor = vec4(lit, albedo.a);
+    oColor = vec4(Fogged(lit), albedo.a);
 }
 )";
 }

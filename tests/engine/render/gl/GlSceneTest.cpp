@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -121,6 +122,31 @@ TEST_F(GlSceneTest, TheAtmosphereGivesTheSkyAndHazesFarThingsIntoIt) {
     EXPECT_LT(Centre(shot).r, 0.05f);
     world.SetActive(false);  // hiding the world gives the camera its background back
     EXPECT_LT(Draw().At(4, 4).b, 0.05f);
+}
+
+TEST_F(GlSceneTest, FarItemsDrawCoarserLevelsAndTheGroundCastsNoShadow) {
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().SetEulerAngles({60, 0, 0});
+    sun.AddComponent<Light>().isShadows = true;
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.transform().SetPosition({0, -1, 0});
+    ground.AddComponent<MeshRenderer>().SetMesh(MeshBuilder::Plane(400, 400));
+    GameObject& ball = scene->CreateObject("Ball");
+    const auto sphere = MeshBuilder::Sphere(0.5f);
+    ball.AddComponent<MeshRenderer>().SetMesh(sphere);
+    render->environment().shadowCasterMinSize = 0;
+    const auto trianglesAt = [&](float z) {
+        ball.transform().SetPosition({0, 0, z});
+        Draw();
+        return render->lastStats().triangles;
+    };
+    const int near = trianglesAt(0);
+    EXPECT_EQ(render->lastStats().shadowCasters, 1) << "the ball casts, the ground does not";
+    const int far = trianglesAt(60);
+    EXPECT_LT(far, near / 4);
+    render->environment().isLevelsOfDetail = false;
+    // Beyond the shadowed distance it casts nothing; the ground is two triangles.
+    EXPECT_EQ(trianglesAt(60), static_cast<int>(sphere->triangleCount()) + 2) << "levels off: drawn whole";
 }
 
 TEST_F(GlSceneTest, MadeTextureTintsTheMainColour) {

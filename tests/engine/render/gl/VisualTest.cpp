@@ -113,7 +113,8 @@ TEST_F(VisualTest, FiguresShowEveryPartWasDrawn) {
     session->Detach();
     EXPECT_EQ(stats.cameras, 1);
     EXPECT_GE(stats.drawnItems, 7);   // ground, five shapes, the tube
-    EXPECT_GT(stats.shadowCasters, 5);
+    EXPECT_EQ(stats.shadowCasters, 5);  // the four solid shapes and the tube; never the ground
+    EXPECT_GT(stats.triangles, 0);
     EXPECT_GT(stats.particles, 20);
     EXPECT_GE(stats.uiDrawCalls, 2);  // sprites and the glyph page at least
 }
