@@ -1,14 +1,24 @@
 // Frame time of a busy scene in a 1280x720 window, vsync off: 30 characters
-// built of shapes (about 400 draw items), 2,000 particles and the HUD. Runs
-// the same frames twice in one process, drawn and with drawing switched off,
-// and prints the median and 99th percentile of each. Run it under Xvfb
-// (`xvfb-run -a build/release/bench/RenderBench`); without a display it
-// draws offscreen and says so.
+// built of shapes (451 draw items), 2,000 particles and the HUD, drawn within
+// the frame budget (levels of detail, the shadow caster rules) and, in the
+// same run, at full detail with every item casting, as the baseline. The two
+// take turns in blocks of frames, so a busy moment on the machine weighs on
+// both alike. Prints the mean, median and 99th percentile of each, their
+// triangles and draw calls a frame, and last the budget's figures against the
+// baseline. Run it under Xvfb (`xvfb-run -a build/release/bench/RenderBench`);
+// without a display it draws offscreen and says so.
+//
+//   --shadow-maps      also measures two shadow maps drawn in turn
+//   --screenshots DIR  writes the same frame drawn both ways to DIR
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +42,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/GlContextInfo.h"
 #include "engine/render/gl/RenderSystem.h"
+#include "engine/render/gl/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,7 +59,9 @@ constexpr int kCharacters = 30;
 constexpr int kParticleSystems = 8;
 constexpr int kParticlesEach = 250;
 constexpr int kWarmUpFrames = 180;  // particles reach their steady count
-constexpr int kMeasuredFrames = 600;
+constexpr int kMeasuredFrames = 600;  // per way of drawing
+constexpr int kBlockFrames = 30;      // frames in a row drawn one way
+constexpr int kSettleFrames = 2;      // the first frames of a block are not counted
 
 // Swings a limb back and forth, so every frame moves every character.
 class Swing : public Component {
@@ -68,28 +81,51 @@ std::shared_ptr<Material> Lit(Vec4 colour) {
     return m;
 }
 
-void Part(Scene& scene, Transform& parent, std::shared_ptr<Mesh> mesh, Vec3 at, std::shared_ptr<Material> material) {
+// A mesh renderer and the two meshes it is drawn with.
+struct Swappable {
+    MeshRenderer* renderer;
+    std::shared_ptr<Mesh> budget;
+    std::shared_ptr<Mesh> full;
+};
+
+// The characters' shapes: the builder's defaults with their levels, and the
+// fine meshes every item had before there were levels.
+struct Shapes {
+    struct Pair {
+        std::shared_ptr<Mesh> budget;
+        std::shared_ptr<Mesh> full;
+    };
+    Pair limb{MeshBuilder::Capsule(0.12f, 0.5f), Whole(MeshBuilder::Capsule(0.12f, 0.5f, 16, 8))};
+    Pair torso{MeshBuilder::Capsule(0.25f, 0.9f), Whole(MeshBuilder::Capsule(0.25f, 0.9f, 16, 8))};
+    Pair head{MeshBuilder::Sphere(0.2f), Whole(MeshBuilder::Sphere(0.2f, 24, 16))};
+    Pair block{MeshBuilder::Box({0.14f, 0.1f, 0.24f}), MeshBuilder::Box({0.14f, 0.1f, 0.24f})};
+
+    static std::shared_ptr<Mesh> Whole(std::shared_ptr<Mesh> m) {
+        m->levels.clear();
+        return m;
+    }
+};
+
+void Part(Scene& scene, Transform& parent, const Shapes::Pair& mesh, Vec3 at, std::shared_ptr<Material> material,
+          std::vector<Swappable>& swaps) {
     GameObject& g = scene.CreateObject("Part", &parent);
     g.transform().SetLocalPosition(at);
     auto& r = g.AddComponent<MeshRenderer>();
-    r.SetMesh(std::move(mesh));
+    r.SetMesh(mesh.budget);
     r.SetSharedMaterial(std::move(material));
+    swaps.push_back({&r, mesh.budget, mesh.full});
 }
 
 // Thirteen draw items: body, head, two-part arms and legs, hands and feet.
-int Character(Scene& scene, Vec3 at, int index) {
-    static const auto capsule = MeshBuilder::Capsule(0.12f, 0.5f);
-    static const auto torso = MeshBuilder::Capsule(0.25f, 0.9f);
-    static const auto head = MeshBuilder::Sphere(0.2f);
-    static const auto block = MeshBuilder::Box({0.14f, 0.1f, 0.24f});
+int Character(Scene& scene, const Shapes& shapes, Vec3 at, int index, std::vector<Swappable>& swaps) {
     const auto body = Lit(Vec4(0.3f + 0.02f * static_cast<float>(index % 20), 0.45f, 0.75f, 1));
     if (index % 5 == 0) body->SetColor("_ShockColor", Vec4(0.3f, 0.3f, 0.1f, 0));
     if (index % 7 == 0) body->SetFloat("_Graycale", 1);
     const auto skin = Lit(Vec4(0.85f, 0.65f, 0.5f, 1));
     GameObject& root = scene.CreateObject("Character");
     root.transform().SetPosition(at);
-    Part(scene, root.transform(), torso, {0, 1.2f, 0}, body);
-    Part(scene, root.transform(), head, {0, 1.85f, 0}, skin);
+    Part(scene, root.transform(), shapes.torso, {0, 1.2f, 0}, body, swaps);
+    Part(scene, root.transform(), shapes.head, {0, 1.85f, 0}, skin, swaps);
     int items = 2;
     for (float side : {-1.0f, 1.0f}) {
         for (float height : {1.45f, 0.7f}) {
@@ -97,14 +133,14 @@ int Character(Scene& scene, Vec3 at, int index) {
             joint.transform().SetLocalPosition({side * (height > 1 ? 0.35f : 0.13f), height, 0});
             auto& swing = joint.AddComponent<Swing>();
             swing.phase = static_cast<float>(index) + side;
-            Part(scene, joint.transform(), capsule, {0, -0.25f, 0}, body);
-            Part(scene, joint.transform(), capsule, {0, -0.6f, 0.05f}, body);
-            Part(scene, joint.transform(), height > 1 ? head : block, {0, -0.85f, 0.05f}, skin);
+            Part(scene, joint.transform(), shapes.limb, {0, -0.25f, 0}, body, swaps);
+            Part(scene, joint.transform(), shapes.limb, {0, -0.6f, 0.05f}, body, swaps);
+            Part(scene, joint.transform(), height > 1 ? shapes.head : shapes.block, {0, -0.85f, 0.05f}, skin, swaps);
             items += 3;
         }
     }
     // The thirteenth: a shield on every character's back.
-    Part(scene, root.transform(), block, {0, 1.2f, -0.3f}, Lit(Vec4(0.6f, 0.6f, 0.65f, 1)));
+    Part(scene, root.transform(), shapes.block, {0, 1.2f, -0.3f}, Lit(Vec4(0.6f, 0.6f, 0.65f, 1)), swaps);
     return items + 1;
 }
 
@@ -189,9 +225,12 @@ int Hud(Scene& scene) {
 struct World {
     int drawItems = 0;
     int hudElements = 0;
+    std::vector<Swappable> swaps;
+    MeshRenderer* ground = nullptr;
 };
 
 World Build(Scene& scene) {
+    static const Shapes shapes;
     World w;
     GameObject& cameraGo = scene.CreateObject("Camera");
     cameraGo.tag = Camera::kMainCameraTag;
@@ -208,57 +247,175 @@ World Build(Scene& scene) {
     w.drawItems = 1;
     for (int i = 0; i < kCharacters; ++i) {
         const Vec3 at(-7.5f + 2.5f * static_cast<float>(i % 7), 0, static_cast<float>(i / 7) * 2.5f);
-        w.drawItems += Character(scene, at, i);
+        w.drawItems += Character(scene, shapes, at, i, w.swaps);
     }
     Effects(scene);
     w.hudElements = Hud(scene);
     return w;
 }
 
-struct Figures {
-    double median = 0;
-    double p99 = 0;
-    int particles = 0;
-    int drawCalls = 0;
+// One way of drawing the scene: its meshes and the renderer's settings.
+struct Way {
+    const char* name;
+    bool isFull;  // the fine meshes, no levels, every item casting
+    int shadowMaps;
 };
 
-double Percentile(std::vector<double> ms, double q) {
-    std::sort(ms.begin(), ms.end());
-    const size_t i = std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size() - 1) + 0.5));
-    return ms[i];
+void Apply(const Way& way, World& world, RenderEnvironment& env) {
+    for (Swappable& s : world.swaps) s.renderer->SetMesh(way.isFull ? s.full : s.budget);
+    env = RenderEnvironment{};
+    env.shadowMapCount = way.shadowMaps;
+    if (!way.isFull) return;
+    env.isLevelsOfDetail = false;
+    env.shadowCasterMinSize = 0;
+    env.isFloorsCasting = true;
 }
 
-Figures Run(WindowedSession& session, bool isDrawing, World& world) {
+struct Figures {
+    std::vector<double> ms;
+    double triangles = 0;  // sums over the counted frames
+    double drawCalls = 0;
+    double threadMs = 0;
+
+    double Mean() const {
+        double sum = 0;
+        for (double v : ms) sum += v;
+        return ms.empty() ? 0 : sum / static_cast<double>(ms.size());
+    }
+    double Percentile(double q) const {
+        if (ms.empty()) return 0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t i = std::min(sorted.size() - 1, static_cast<size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5));
+        return sorted[i];
+    }
+    double PerFrame(double total) const { return ms.empty() ? 0 : total / static_cast<double>(ms.size()); }
+};
+
+struct Session {
+    WindowedSession& window;
+    MainLoop& loop;
+    Scene& scene;
+};
+
+// Processor time of this thread: the drawing calls and the driver's vertex
+// work; the rest of a frame's wall time waits on the rasteriser's threads.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+struct FrameTime {
+    double wall = 0;
+    double thread = 0;
+};
+
+FrameTime DrawFrame(Session& s, bool isDrawing) {
+    const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double threadStart = ThreadMs();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    s.window.PumpEvents();
+    s.window.BeginFrame();
+    s.loop.Frame(1.0f / 60);
+    if (isDrawing) s.window.EndFrame();
+    return {static_cast<double>(SDL_GetPerformanceCounter() - start) * tick, ThreadMs() - threadStart};
+}
+
+// The ways take turns, a block of frames each, until each has its frames.
+std::vector<Figures> Measure(Session& s, World& world, const std::vector<Way>& ways) {
+    RenderSystem& renderer = *s.window.renderer();
+    Apply(ways.front(), world, renderer.environment());
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawFrame(s, true);
+    std::vector<Figures> figures(ways.size());
+    const int blocks = kMeasuredFrames / (kBlockFrames - kSettleFrames) + 1;
+    for (int block = 0; block < blocks; ++block) {
+        for (size_t w = 0; w < ways.size(); ++w) {
+            Apply(ways[w], world, renderer.environment());
+            for (int frame = 0; frame < kBlockFrames; ++frame) {
+                const FrameTime t = DrawFrame(s, true);
+                if (frame < kSettleFrames || figures[w].ms.size() >= size_t(kMeasuredFrames)) continue;
+                figures[w].ms.push_back(t.wall);
+                figures[w].threadMs += t.thread;
+                figures[w].triangles += renderer.lastStats().triangles;
+                figures[w].drawCalls += renderer.lastStats().drawCalls;
+            }
+        }
+    }
+    return figures;
+}
+
+// The frame as it stands, drawn once each way, before any swap.
+void WriteScreenshots(Session& s, World& world, const std::vector<Way>& ways, const std::filesystem::path& dir) {
+    RenderSystem& renderer = *s.window.renderer();
+    std::filesystem::create_directories(dir);
+    const int width = s.window.window().drawableWidth();
+    const int height = s.window.window().drawableHeight();
+    for (const Way& way : ways) {
+        Apply(way, world, renderer.environment());
+        renderer.Present();
+        renderer.Present();  // the second draw has every level's mesh on the GPU
+        const auto file = dir / (std::string(way.isFull ? "frame-full-detail" : "frame-budget") + ".png");
+        Screenshot::Write(file, width, height);
+        std::printf("screenshot: %s\n", file.c_str());
+    }
+}
+
+Figures SimulationOnly(WindowedSession& window) {
     Random::InitState(5);
     Scene scene;
     MainLoop loop(scene);
-    session.Attach(scene);
-    session.renderer()->SetDrawing(isDrawing);
-    world = Build(scene);
-    std::vector<double> ms;
-    const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    window.Attach(scene);
+    window.renderer()->SetDrawing(false);
+    Build(scene);
+    Session s{window, loop, scene};
     Figures f;
     for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
-        const uint64_t start = SDL_GetPerformanceCounter();
-        session.PumpEvents();
-        session.BeginFrame();
-        loop.Frame(1.0f / 60);
-        if (isDrawing) session.EndFrame();
-        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
-        if (frame >= kWarmUpFrames) ms.push_back(elapsed);
+        const FrameTime t = DrawFrame(s, false);
+        if (frame >= kWarmUpFrames) f.ms.push_back(t.wall);
     }
-    for (auto* ps : RenderWorld::For(scene).particleSystems()) f.particles += ps->particleCount();
-    f.drawCalls = session.renderer()->lastStats().drawCalls;
-    f.median = Percentile(ms, 0.5);
-    f.p99 = Percentile(ms, 0.99);
-    session.Detach();
+    window.renderer()->SetDrawing(true);
+    window.Detach();
     return f;
+}
+
+void Print(const char* name, const Figures& f) {
+    std::printf("%-22s: mean %6.2f ms, median %6.2f ms, p99 %6.2f ms, %7.0f triangles, %4.0f draw calls, %5.2f ms on the main thread a frame\n",
+                name, f.Mean(), f.Percentile(0.5), f.Percentile(0.99), f.PerFrame(f.triangles), f.PerFrame(f.drawCalls),
+                f.PerFrame(f.threadMs));
+}
+
+struct Options {
+    bool isShadowMaps = false;
+    std::string screenshots;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--shadow-maps") == 0) {
+            o.isShadowMaps = true;
+        } else if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc) {
+            o.screenshots = argv[++i];
+        } else {
+            throw std::runtime_error(std::string("unknown option '") + argv[i] +
+                                     "' (--shadow-maps, --screenshots DIR)");
+        }
+    }
+    return o;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Log::SetQuiet(true);
+    Options opts;
+    try {
+        opts = ParseOptions(argc, argv);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "RenderBench: %s\n", e.what());
+        return 2;
+    }
     WindowedSession::Options options;
     options.window.width = kWidth;
     options.window.height = kHeight;
@@ -268,25 +425,46 @@ int main() {
     options.isSound = false;
     options.isHaptics = false;
     options.isPauseWhenUnfocused = false;
-    std::unique_ptr<WindowedSession> session;
+    std::unique_ptr<WindowedSession> window;
     try {
-        session = std::make_unique<WindowedSession>(options);
+        window = std::make_unique<WindowedSession>(options);
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "RenderBench: %s\n", e.what());
         return 1;
     }
     const GlContextInfo gl = GlContextInfo::Query();
+    std::vector<Way> ways = {{"full detail", true, 1}, {"frame budget", false, 1}};
+    if (opts.isShadowMaps) ways.push_back({"budget, 2 shadow maps", false, 2});
+
+    Random::InitState(5);
+    std::vector<Figures> figures;
     World world;
-    const Figures drawn = Run(*session, true, world);
-    const Figures simulated = Run(*session, false, world);
-    std::printf("RenderBench %dx%d on '%s': %s | %s\n", session->window().drawableWidth(),
-                session->window().drawableHeight(), session->window().videoDriver().c_str(), gl.renderer().c_str(),
+    {
+        Scene scene;
+        MainLoop loop(scene);
+        window->Attach(scene);
+        world = Build(scene);
+        Session s{*window, loop, scene};
+        figures = Measure(s, world, ways);
+        if (!opts.screenshots.empty()) WriteScreenshots(s, world, {ways[0], ways[1]}, opts.screenshots);
+        window->Detach();
+    }
+    const Figures simulated = SimulationOnly(*window);
+
+    std::printf("RenderBench %dx%d on '%s': %s | %s\n", window->window().drawableWidth(),
+                window->window().drawableHeight(), window->window().videoDriver().c_str(), gl.renderer().c_str(),
                 gl.version().c_str());
-    std::printf("scene: %d draw items, %d particles, %d HUD elements; %d draw calls a frame\n", world.drawItems,
-                drawn.particles, world.hudElements, drawn.drawCalls);
-    std::printf("drawing on : median %.2f ms, p99 %.2f ms per frame over %d frames\n", drawn.median, drawn.p99,
-                kMeasuredFrames);
-    std::printf("drawing off: median %.2f ms, p99 %.2f ms per frame over %d frames\n", simulated.median, simulated.p99,
-                kMeasuredFrames);
+    std::printf("scene: %d draw items, %d particles, %d HUD elements; %d frames each way, in blocks of %d\n",
+                world.drawItems, kParticleSystems * kParticlesEach, world.hudElements, kMeasuredFrames,
+                kBlockFrames - kSettleFrames);
+    for (size_t w = 0; w < ways.size(); ++w) Print(ways[w].name, figures[w]);
+    Print("drawing off", simulated);
+    for (size_t w = 2; w < ways.size(); ++w) {
+        std::printf("%s: ratio %.2f to one map\n", ways[w].name, figures[w].Mean() / figures[1].Mean());
+    }
+    const Figures& budget = figures[1];
+    std::printf("render: mean %.2f ms, p99 %.2f ms, %.0f triangles, %.0f draw calls, ratio %.2f to full detail\n",
+                budget.Mean(), budget.Percentile(0.99), budget.PerFrame(budget.triangles),
+                budget.PerFrame(budget.drawCalls), budget.Mean() / figures[0].Mean());
     return 0;
 }
