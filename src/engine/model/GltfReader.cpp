@@ -9,6 +9,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/model/GltfSpace.h"
+#include "engine/render/LevelOfDetail.h"
 
 namespace lf {
 
@@ -254,6 +255,8 @@ private:
             if (mesh->normals.empty() && !mesh->vertices.empty()) mesh->RecalculateNormals();
             mesh->RecalculateBounds();
             if (std::string problem = mesh->Validate(); !problem.empty()) Fail(At("/meshes", i), problem);
+            // Coarser copies for when the model is small on screen (a skin's follow the same bones).
+            LevelOfDetail::AddSimplifiedLevels(*mesh);
             m.meshes.push_back(std::move(mesh));
             m.meshMaterials.push_back(material);
         }

@@ -47,6 +47,7 @@ MeshSimplifier::Result MeshSimplifier::Cluster(const Mesh& mesh, int cellsAcross
     Result result{std::make_shared<Mesh>(), 0};
     Mesh& out = *result.mesh;
     out.name = mesh.name + " (coarse)";
+    out.bindposes = mesh.bindposes;
     if (mesh.vertices.empty()) return result;
     Mesh box;
     box.vertices = mesh.vertices;
