@@ -355,7 +355,7 @@ void WriteScreenshots(Session& s, World& world, const std::vector<Way>& ways, co
         Apply(way, world, renderer.environment());
         renderer.Present();
         renderer.Present();  // the second draw has every level's mesh on the GPU
-        const auto file = dir / (std::string(way.isFull ? "frame-full-detail" : "frame-budget") + ".png");
+        const auto file = dir / (std::string(way.isFull ? "frame-budget-full-detail" : "frame-budget") + ".png");
         Screenshot::Write(file, width, height);
         std::printf("screenshot: %s\n", file.c_str());
     }
