@@ -14,7 +14,7 @@ public:
 
     // The loader for Assets::Load<Template>; call once at start-up.
     static void RegisterLoader();
-    // Parses a content file, naming it in the error.
+    // Parses a content file, naming it in the error (JsonInput::ReadContent).
     static nlohmann::ordered_json ReadJsonFile(const std::string& file, const std::string& shownName);
 
 private:

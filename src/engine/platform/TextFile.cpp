@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "engine/core/RegularFile.h"
 
 namespace lf {
 
@@ -22,15 +22,10 @@ bool TextFile::Exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, ec);
 }
 
-std::string TextFile::Read(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw FileError(file, "is a directory, not a file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw FileError(file, ErrnoText("cannot open for reading"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw FileError(file, "read failed");
-    return std::move(text).str();
+std::string TextFile::Read(const std::filesystem::path& file, size_t maxBytes) { return RegularFile::Read(file, maxBytes); }
+
+void TextFile::RemoveIfPresent(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) throw FileError(file, ErrnoText("cannot remove"));
 }
 
 void TextFile::WriteAll(int fd, std::string_view text, const std::filesystem::path& tmp) {

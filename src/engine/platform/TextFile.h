@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,7 +13,11 @@ namespace lf {
 class TextFile {
 public:
     static bool Exists(const std::filesystem::path& file);
-    static std::string Read(const std::filesystem::path& file);
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
+    // Regular files only, and nothing past `maxBytes` (see RegularFile).
+    static std::string Read(const std::filesystem::path& file, size_t maxBytes = kMaxBytes);
+    // Unlinks a file (a leftover of an interrupted write); a missing one is fine.
+    static void RemoveIfPresent(const std::filesystem::path& file);
     // Writes a sibling "<name>.tmp", flushes it to the device and renames it
     // over `file`, so a crash mid-write leaves either the old file or the new
     // one, never a torn mix.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/core/JsonInput.h"
 #include "game/persistence/SaveFormatError.h"
 
 namespace lf {
@@ -118,8 +119,12 @@ void SaveJsonFormat::ReadParameters(const Json& object, SaveData& save) {
 }
 
 SaveData SaveJsonFormat::Read(std::string_view text) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw SaveFormatError("not JSON");
+    Json root;
+    try {
+        root = JsonInput::Parse(text, JsonInput::kSave);
+    } catch (const JsonInputError& e) {
+        throw SaveFormatError(std::string("not JSON: ") + e.what());
+    }
     if (!root.is_object()) throw SaveFormatError("expected a JSON object");
     SaveData save;
     ReadString(root, "nameSave", save.nameSave, "");

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ContentError.h"
-#include "engine/platform/TextFile.h"
+#include "engine/core/JsonInput.h"
 
 namespace lf {
 
@@ -40,8 +40,10 @@ DesCbc::Block ReadBlock(const Json& json, const char* key, const std::string& pa
 }  // namespace
 
 std::shared_ptr<SaveSettings> SaveSettings::Parse(std::string_view text, const std::string& path) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw ContentError(path, "", "not valid JSON");
+    return FromJson(JsonInput::ParseContent(text, path), path);
+}
+
+std::shared_ptr<SaveSettings> SaveSettings::FromJson(const nlohmann::ordered_json& json, const std::string& path) {
     if (!json.is_object()) throw ContentError(path, "", "expected a JSON object");
     for (const auto& item : json.items()) {
         const std::string& key = item.key();
@@ -57,13 +59,8 @@ std::shared_ptr<SaveSettings> SaveSettings::Parse(std::string_view text, const s
 }
 
 std::shared_ptr<SaveSettings> SaveSettings::Load(const std::filesystem::path& file, const std::string& path) {
-    std::string text;
-    try {
-        text = TextFile::Read(file);
-    } catch (const FileError& e) {
-        throw ContentError(path, "", e.what());
-    }
-    return Parse(text, path);
+    const Json json = JsonInput::ReadContent(file, path);
+    return FromJson(json, path);
 }
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ public:
     // for a missing or malformed value and for a weak or semi-weak key.
     static std::shared_ptr<SaveSettings> Load(const std::filesystem::path& file, const std::string& path);
     static std::shared_ptr<SaveSettings> Parse(std::string_view text, const std::string& path);
+    static std::shared_ptr<SaveSettings> FromJson(const nlohmann::ordered_json& json, const std::string& path);
 };
 
 }  // namespace lf

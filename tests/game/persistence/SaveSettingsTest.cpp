@@ -41,7 +41,7 @@ TEST(SaveSettingsTest, RefusesBadSettingsNamingTheFileAndTheField) {
         {R"({"secret":"aac1c8bca7515051","addSecret":"0c55"})", "addSecret"},
         {R"({"secret":"aac1c8bca7515051","addSecret":"0c555fcc3828fcaa","salt":"x"})", "salt"},
         {R"(["secret"])", ""},
-        {R"({"secret":)", ""},
+        {R"({"secret":)", "/secret"},  // cut off where the value should be
     };
     for (const Case& c : cases) {
         try {
