@@ -1,6 +1,8 @@
 #include "engine/core/TreeBuilder.h"
 
+#include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
@@ -83,8 +85,13 @@ void TreeBuilder::ReadPose(const Json& node, GameObject& g, const std::string& p
 }
 
 GameObject& TreeBuilder::CreateNode(const Json& node, Transform* parent, const std::string& pointer,
-                                    const std::string& file, GameObject* root) {
+                                    const std::string& file, GameObject* root, int depth) {
     if (!node.is_object()) throw ContentError(file, pointer, "expected an object, got " + JsonFieldReader::KindOf(node));
+    if (depth > kMaxDepth) {
+        // Every pass over a tree (waking, activation, destruction) walks it
+        // depth first; a bound here keeps all of them off the stack's end.
+        throw ContentError(file, pointer, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (!kObjectKeys.count(it.key())) {
             throw ContentError(file, pointer + "/" + it.key(), "unknown object key '" + it.key() + "'");
@@ -92,16 +99,22 @@ GameObject& TreeBuilder::CreateNode(const Json& node, Transform* parent, const s
     }
     if (auto t = node.find("template"); t != node.end()) {
         if (!t->is_string()) throw ContentError(file, pointer + "/template", "expected a template path");
+        const std::string path = t->get<std::string>();
+        if (std::find(expanding_.begin(), expanding_.end(), path) != expanding_.end()) {
+            throw ContentError(file, pointer + "/template", "'" + path + "' contains itself");
+        }
         Asset<Template> tpl;
         try {
-            tpl = Assets::Load<Template>(t->get<std::string>());
+            tpl = Assets::Load<Template>(path);
         } catch (const ContentError& e) {
             throw ContentError(file, pointer + "/template", e.what());
         }
         for (const char* k : {"components", "children"}) {
             if (node.contains(k)) throw ContentError(file, pointer + "/" + k, "a template instance takes no " + std::string(k));
         }
-        GameObject& g = CreateNode(tpl->root(), parent, "", tpl->path(), nullptr);
+        expanding_.push_back(path);
+        GameObject& g = CreateNode(tpl->root(), parent, "", tpl->path(), nullptr, depth);
+        expanding_.pop_back();
         ReadPose(node, g, pointer, file);
         return g;
     }
@@ -126,7 +139,7 @@ GameObject& TreeBuilder::CreateNode(const Json& node, Transform* parent, const s
     if (auto kids = node.find("children"); kids != node.end()) {
         if (!kids->is_array()) throw ContentError(file, pointer + "/children", "expected an array");
         for (size_t i = 0; i < kids->size(); ++i) {
-            CreateNode((*kids)[i], &g.transform(), pointer + "/children/" + std::to_string(i), file, root);
+            CreateNode((*kids)[i], &g.transform(), pointer + "/children/" + std::to_string(i), file, root, depth + 1);
         }
     }
     return g;
@@ -146,13 +159,13 @@ void TreeBuilder::DestroyCreated() {
     pending_.clear();
     scene_.EndBuild();
     // Tops of what was made go; their children go with them.
+    std::unordered_set<const GameObject*> made;
+    for (auto& r : created_) made.insert(r.get());
     for (auto& r : created_) {
         GameObject* g = r.get();
         if (!g) continue;
         GameObject* p = g->ParentObject();
-        bool parentMadeHere = false;
-        for (auto& o : created_) parentMadeHere = parentMadeHere || (p && o.get() == p);
-        if (!parentMadeHere) scene_.DestroyImmediate(*g);
+        if (!p || !made.count(p)) scene_.DestroyImmediate(*g);
     }
     created_.clear();
 }
@@ -161,8 +174,9 @@ std::vector<GameObject*> TreeBuilder::BuildRoots(const std::vector<Root>& nodes,
     std::vector<GameObject*> roots;
     scene_.BeginBuild();
     created_.clear();
+    expanding_.clear();
     try {
-        for (const Root& r : nodes) roots.push_back(&CreateNode(*r.node, parent, r.pointer, file_, nullptr));
+        for (const Root& r : nodes) roots.push_back(&CreateNode(*r.node, parent, r.pointer, file_, nullptr, 1));
         LoadFields();
     } catch (...) {
         DestroyCreated();

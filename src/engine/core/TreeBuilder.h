@@ -24,6 +24,8 @@ class Transform;
 class TreeBuilder {
 public:
     using Json = nlohmann::ordered_json;
+    // Objects nested inside each other, counted across template instances.
+    static constexpr int kMaxDepth = 256;
     TreeBuilder(Scene& scene, std::string file);
 
     // Only checks: scene references that do not exist yet are left none, and
@@ -43,7 +45,7 @@ private:
         GameObject* root;
     };
     GameObject& CreateNode(const Json& node, Transform* parent, const std::string& pointer,
-                           const std::string& file, GameObject* root);
+                           const std::string& file, GameObject* root, int depth);
     void ReadPose(const Json& node, GameObject& g, const std::string& pointer, const std::string& file);
     struct Root {
         const Json* node;
@@ -60,6 +62,7 @@ private:
     bool checkOnly_ = false;
     std::vector<Pending> pending_;
     std::vector<Ref<GameObject>> created_;
+    std::vector<std::string> expanding_;  // template paths being built, outermost first
 };
 
 }  // namespace lf

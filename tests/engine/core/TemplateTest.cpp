@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Probe.h"
@@ -171,6 +173,88 @@ TEST_F(TemplateTest, TemplateAssetsAreCheckedWhenLoaded) {
     Assets::SetContentRoot(oldRoot);
     Assets::ClearCache();
     std::filesystem::remove_all(dir);
+}
+
+std::string DeepChildren(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(TemplateTest, DeepTreesAreRefusedWithoutExhaustingTheStack) {
+    // A document made in code has no nesting limit of its own; the builder
+    // refuses it past its depth.
+    const std::string error = BuildError(DeepChildren(15000).c_str());
+    EXPECT_NE(error.find("objects nested deeper than 256 levels"), std::string::npos) << error.substr(0, 200);
+    EXPECT_EQ(error.rfind("enemy.json: /children/0/children/0/", 0), 0u) << error.substr(0, 200);
+    EXPECT_EQ(scene.objectCount(), 0u);
+    EXPECT_NO_THROW(Build(DeepChildren(100).c_str()));
+}
+
+class TemplateFilesTest : public TemplateTest {
+protected:
+    void SetUp() override {
+        TemplateTest::SetUp();
+        std::filesystem::create_directories(dir);
+        oldRoot = Assets::ContentRoot();
+        Assets::SetContentRoot(dir);
+        Assets::ClearCache();
+    }
+    void TearDown() override {
+        Assets::SetContentRoot(oldRoot);
+        Assets::ClearCache();
+        std::filesystem::remove_all(dir);
+    }
+    void Write(const char* name, const std::string& text) { std::ofstream(dir / name) << text; }
+    std::string LoadError(const char* name) {
+        try {
+            Assets::Load<Template>(name);
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "loaded";
+    }
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lf_template_files_" + std::to_string(::getpid()));
+    std::filesystem::path oldRoot;
+};
+
+TEST_F(TemplateFilesTest, HostileTemplatesGiveContentErrors) {
+    Write("deep.json", DeepChildren(15000));
+    Write("self.json", R"({"name": "S", "children": [{"template": "self.json"}]})");
+    Write("ping.json", R"({"template": "pong.json"})");
+    Write("pong.json", R"({"name": "P", "children": [{"template": "ping.json"}]})");
+    Write("huge.json", R"({"name": "H", "position": [0, 1e400, 0]})");
+    struct Case {
+        const char* file;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"deep.json", "deep.json: /children/0/children/0/"},
+        {"self.json", "self.json: /children/0/template: self.json: contains itself"},
+        {"ping.json", "ping.json: /template: pong.json: /children/0/template: ping.json: contains itself"},
+        {"huge.json", "huge.json: /position/1: number overflow parsing '1e400'"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = LoadError(c.file);
+        EXPECT_EQ(error.rfind(c.start, 0), 0u) << error.substr(0, 300);
+    }
+}
+
+TEST_F(TemplateFilesTest, ATemplateInsideItselfIsRefusedWhenBuilt) {
+    // Added unchecked (as code may add made assets), the loop shows only at
+    // the build.
+    const Json self = Json::parse(R"({"name": "S", "children": [{"template": "self.json"}]})");
+    Assets::Add<Template>("self.json", std::make_shared<Template>(self, "self.json"));
+    TreeBuilder b(scene, "level.json");
+    try {
+        b.Build(Json::parse(R"({"template": "self.json"})"), nullptr);
+        FAIL() << "built a template inside itself";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), "self.json: /children/0/template: 'self.json' contains itself");
+    }
+    EXPECT_EQ(scene.objectCount(), 0u);
 }
 
 }  // namespace
