@@ -62,17 +62,37 @@ void SaveSystem::DisableFile(const std::string& why) {
     isFileReady_ = false;
 }
 
+void SaveSystem::RemoveLeftoverTemp() const {
+    std::filesystem::path tmp = SaveFilePath();
+    tmp += ".tmp";
+    if (!TextFile::Exists(tmp)) return;
+    // A write killed before its rename; the save file itself is whole.
+    try {
+        TextFile::RemoveIfPresent(tmp);
+        Log::Warn("SaveSystem: removed {}, left by an interrupted write", tmp.string());
+    } catch (const FileError& e) {
+        Log::Warn("SaveSystem: {}", e.what());
+    }
+}
+
 void SaveSystem::LoadJson() {
     const std::filesystem::path file = SaveFilePath();
+    RemoveLeftoverTemp();
     if (!TextFile::Exists(file)) {
         CreateFileSave();
         return;
     }
     std::string text;
     try {
-        text = TextFile::Read(file);
+        text = TextFile::Read(file, kMaxFileBytes);
     } catch (const FileError& e) {
-        DisableFile(e.what());
+        // A FIFO, a device or an oversized file is no save; it goes aside
+        // like a damaged one. Anything else might still hold the progress.
+        if (e.isRefused()) {
+            SetAsideBadFile(e.what());
+        } else {
+            DisableFile(e.what());
+        }
         return;
     }
     try {
@@ -111,8 +131,11 @@ void SaveSystem::CreateFileSave() {
 
 void SaveSystem::ClampRanges() {
     ClampField("level", save.level, 0, INT_MAX);
+    ClampField("levelId", save.levelId, 0, INT_MAX);
     ClampField("money", save.money, 0, INT_MAX);
     ClampField("hapticType", save.hapticType, 0, 1);
+    // Items count up from 0; a negative count would show as such.
+    for (SaveParameter& p : save.parameters) ClampField("progress", p.progress, 0, INT_MAX);
 }
 
 void SaveSystem::SaveJson() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ public:
     // the map has no such name. The caller saves afterwards.
     bool WriteBack(const Parameter& item);
 
+    // A save file is a few kilobytes; anything this large is not one.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
     std::filesystem::path SaveDirectory() const;
     std::filesystem::path SaveFilePath() const;
 
@@ -77,6 +81,7 @@ private:
     std::string encrypt(std::string_view text) const;
     std::string decrypt(std::string_view text) const;
     void LoadJson();
+    void RemoveLeftoverTemp() const;
     void CreateFileSave();
     bool PrepareCipher();
     void SetAsideBadFile(const std::string& why);

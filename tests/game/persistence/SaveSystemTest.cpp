@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <functional>
 
 #include "SaveStoreFixture.h"
 #include "engine/core/MainLoop.h"
@@ -190,6 +193,7 @@ TEST_F(SaveSystemTest, ValuesOutOfRangeAreClampedOnLoad) {
         {R"({"nameSave":"1.5","level":-5,"money":-100,"hapticType":7})", 0, 0, 1},
         {R"({"nameSave":"1.5","level":3,"money":20,"hapticType":-1})", 3, 20, 0},
         {R"({"nameSave":"1.5","level":-99999999999,"money":99999999999,"hapticType":1})", 0, INT_MAX, 1},
+        {R"({"nameSave":"1.5","levelId":-4,"parameters":[{"name":"a","progress":-3}]})", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -198,6 +202,8 @@ TEST_F(SaveSystemTest, ValuesOutOfRangeAreClampedOnLoad) {
         EXPECT_EQ(store.save.level, c.level);
         EXPECT_EQ(store.save.money, c.money);
         EXPECT_EQ(store.save.hapticType, c.hapticType);
+        EXPECT_GE(store.save.levelId, 0);
+        for (const SaveParameter& p : store.save.parameters) EXPECT_GE(p.progress, 0);
     }
 }
 
@@ -223,6 +229,53 @@ TEST_F(SaveSystemTest, AnUnreadableFileIsKeptAsBadAndANewRecordStarts) {
         EXPECT_EQ(store.save.level, 0);
         EXPECT_EQ(FileRecord(), SaveData{});
     }
+}
+
+TEST_F(SaveSystemTest, FilesThatAreNoSaveAreSetAsideAndANewRecordStarts) {
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        // Nesting that would exhaust the stack of the reader on every start.
+        {"deep junk", [this] {
+             PlaceJson("{\"junk\":" + std::string(20000, '[') + std::string(20000, ']') + ",\"level\":1}");
+         }},
+        {"a FIFO", [this] { ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [this] { std::filesystem::create_symlink("/dev/zero", SaveFile()); }},
+        {"over a megabyte", [this] { PlaceText(std::string(SaveSystem::kMaxFileBytes + 1, 'A')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path() / "Save");
+        std::filesystem::create_directories(dir.path() / "Save");
+        c.place();
+        SaveSystem& store = LoadedStore();
+        EXPECT_TRUE(store.isFileReady());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(BadFile())));
+        EXPECT_EQ(store.save.level, 0);
+        EXPECT_EQ(FileRecord(), SaveData{});
+    }
+}
+
+TEST_F(SaveSystemTest, IntegersBeyondSixtyFourBitsSaturate) {
+    PlaceJson(R"({"nameSave":"1.5","level":123456789012345678901234567890,"money":-123456789012345678901234567890,)"
+              R"("parameters":[{"name":"a","progress":99999999999999999999999}]})");
+    SaveSystem& store = LoadedStore();
+    EXPECT_FALSE(TextFile::Exists(BadFile()));
+    EXPECT_EQ(store.save.level, INT_MAX);
+    EXPECT_EQ(store.save.money, 0);
+    EXPECT_EQ(store.parameters.Find("a")->progress, INT_MAX);
+}
+
+TEST_F(SaveSystemTest, ATemporaryLeftByAKilledWriteIsRemovedAtStart) {
+    PlaceText(DataFile("golden.save"));
+    const std::filesystem::path tmp = SaveFile().string() + ".tmp";
+    TextFile::WriteAtomic(tmp, "half a wri");
+    SaveSystem& store = LoadedStore();
+    EXPECT_EQ(store.save.level, 12);
+    EXPECT_FALSE(TextFile::Exists(tmp));
+    EXPECT_EQ(FileText(), DataFile("golden.save"));
 }
 
 TEST_F(SaveSystemTest, ASecondBadFileDoesNotReplaceTheFirst) {
