@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -321,7 +322,7 @@ void GameLogic::NextGame() {
     UiManager* ui = Ui();
     if (isDoneTask && !isExclusiveLevel() && ui) {
         if (ui->Level() == 10 && progressionManager) progressionManager->TutorialDone();
-        ui->SetLevel(ui->Level() + 1);
+        ui->SetLevel(Saturating::Add(ui->Level(), 1));
     }
     if (ui) {
         ui->EndLevelDeactive();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -135,7 +136,7 @@ void UiManager::SetIsSound(bool isSound) {
 }
 
 void UiManager::AddMoney(int value) {
-    SetMoney(Money() + value);
+    SetMoney(Saturating::Add(Money(), value));
     Haptics::Light();
     Trigger(moneyAnim, "AddMoney");
 }

@@ -1,5 +1,6 @@
 #include "game/levels/ProgressBar.h"
 
+#include "engine/core/Saturating.h"
 #include "game/flow/GameLogic.h"
 #include "game/levels/ProgressionManager.h"
 
@@ -15,7 +16,7 @@ void ProgressBar::SetProgressBar() {
     currentLevelId = (level - 1) % kUnits;
     ProgressionManager* progression = GameLogic::ins ? GameLogic::ins->progressionManager.get() : nullptr;
     if (!progression) return;
-    for (int i = 0; i < kUnits; ++i) progression->FindProgressEvent(levelRound + i + 1);
+    for (int i = 0; i < kUnits; ++i) progression->FindProgressEvent(Saturating::Add(levelRound, i + 1));
 }
 
 void ProgressBar::VisitFields(FieldVisitor& v) {

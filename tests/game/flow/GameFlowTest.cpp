@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "FlowSceneFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AppInfo.h"
@@ -260,6 +262,19 @@ TEST_F(BossBarTest, ClosesAtTheEndOfPlay) {
     ASSERT_TRUE(ui->bossLive->isActive);
     EnemyAt(1, 1)->PlayerDead();
     EXPECT_FALSE(ui->bossLive->isActive);
+}
+
+TEST_F(GameFlowTest, LevelAndMoneyStopAtTheLargestIntInsteadOfWrapping) {
+    // Both can come from a saved file at the end of the range.
+    ui->SetMoney(INT_MAX - 10);
+    ui->AddMoney(1000);
+    EXPECT_EQ(ui->Money(), INT_MAX);
+    ui->SetLevel(INT_MAX);
+    WinLevel();
+    logic->NextGame();
+    EXPECT_EQ(ui->Level(), INT_MAX);
+    EXPECT_EQ(store->save.level, INT_MAX);
+    EXPECT_EQ(store->save.money, INT_MAX);
 }
 
 }  // namespace
