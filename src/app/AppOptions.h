@@ -10,9 +10,10 @@ struct AppOptions {
     int frames = -1;  // -1: until the window closes
     uint32_t seed = 0;
     bool hasSeed = false;
-    std::string dataDir;     // empty: the platform's persistent data directory
+    std::string dataDir;     // when hasDataDir; else the platform's persistent data directory
+    bool hasDataDir = false;
     std::string screenshot;  // PNG written after the last frame
-    std::string contentDir;  // empty: found next to the binary or in ./content
+    std::string contentDir;  // empty: the installed content (see Assets::FindContentRoot)
     bool vsync = true;
     bool demo = false;  // the runtime's demo scene instead of the game
     int width = 1280;

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 
 namespace lf {
@@ -11,10 +12,19 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
     app.add_option("--frames", o.frames, "Frames to run, then quit")->check(CLI::Range(1, 100000000));
     auto* seed = app.add_option("--seed", o.seed, "Seed of the random source");
-    app.add_option("--data-dir", o.dataDir, "Persistent data directory (save file)");
+    auto* dataDir = app.add_option("--data-dir", o.dataDir, "Persistent data directory (save file)");
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
     app.add_option("--content-dir", o.contentDir, "Content folder")->check(CLI::ExistingDirectory);
-    app.add_option("--frame-time", o.frameTime, "Seconds per headless frame")->check(CLI::Range(0.0001f, 1.0f));
+    // A NaN passes every range comparison, so finiteness is checked first.
+    app.add_option("--frame-time", o.frameTime, "Seconds per headless frame")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                float value = 0;
+                return CLI::detail::lexical_cast(text, value) && std::isfinite(value) ? std::string()
+                                                                                      : "not a finite number: " + text;
+            },
+            "FINITE"))
+        ->check(CLI::Range(0.0001f, 1.0f));
     app.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 16384));
     bool noVsync = false;
@@ -32,7 +42,6 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", o.autoplay, "Let the bot play, headless or in the window (docs/scenarios.md)");
     auto* levels = app.add_option("--levels", o.levels, "Levels the bot plays")->check(CLI::Range(1, 1000));
-    auto* dataDir = app.get_option("--data-dir");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -76,7 +85,12 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         std::cerr << "lashfall: --level and --bonus start the game itself; drop --demo and --scenario\n\n" << app.help();
         return {std::nullopt, 2};
     }
+    if (dataDir->count() > 0 && o.dataDir.empty()) {
+        std::cerr << "lashfall: --data-dir: the path is empty\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
     o.hasSeed = seed->count() > 0;
+    o.hasDataDir = dataDir->count() > 0;
     o.vsync = !noVsync;
     return {o, 0};
 }

@@ -17,6 +17,30 @@
 #include "engine/core/Template.h"
 #include "engine/platform/AppInfo.h"
 
+namespace {
+
+// The save goes where --data-dir says or nowhere: a folder that cannot be
+// made is refused before the game starts rather than found out at the
+// first save.
+bool UseDataDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        std::cerr << "lashfall: --data-dir \"" << dir << "\": cannot be used as a folder: " << ec.message() << "\n";
+        return false;
+    }
+    try {
+        lf::AppInfo::SetPersistentDataPath(dir);
+    } catch (const std::exception& e) {
+        std::cerr << "lashfall: --data-dir: " << e.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace lf;
     auto parsed = CommandLine::Parse(argc, argv);
@@ -25,16 +49,7 @@ int main(int argc, char** argv) {
     Assets::SetContentRoot(options.contentDir.empty() ? Assets::FindContentRoot(std::filesystem::absolute(argv[0]))
                                                       : std::filesystem::path(options.contentDir));
     Template::RegisterLoader();
-    if (!options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
-        try {
-            AppInfo::SetPersistentDataPath(options.dataDir);
-        } catch (const std::exception& e) {
-            std::cerr << "lashfall: --data-dir " << options.dataDir << ": " << (ec ? ec.message() : e.what()) << "\n";
-            return 2;
-        }
-    }
+    if (options.hasDataDir && !UseDataDir(options.dataDir)) return 2;
     try {
         const HeadlessRunner::BuildScene build = [&options](Scene& scene) {
             if (options.demo) return DemoScene::Build(scene);
