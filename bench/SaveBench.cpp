@@ -106,7 +106,7 @@ BENCHMARK(BM_DecodeOnly)->Arg(200)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     lf::Log::SetQuiet(true);
     lf::RegisterPersistenceTypes();
-    lf::Assets::SetContentRoot(lf::Assets::FindContentRoot(std::filesystem::absolute(argv[0])));
+    lf::Assets::SetContentRoot(lf::Assets::FindContentRoot(std::filesystem::absolute(argv[0]), LASHFALL_SOURCE_CONTENT_DIR));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     try {

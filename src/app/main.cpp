@@ -39,6 +39,13 @@ bool UseDataDir(const std::string& dir) {
     return true;
 }
 
+std::filesystem::path InstalledContent(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) executable = std::filesystem::absolute(argv0, ec);
+    return lf::Assets::FindContentRoot(executable, LASHFALL_SOURCE_CONTENT_DIR);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,8 +53,7 @@ int main(int argc, char** argv) {
     auto parsed = CommandLine::Parse(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const AppOptions& options = *parsed.options;
-    Assets::SetContentRoot(options.contentDir.empty() ? Assets::FindContentRoot(std::filesystem::absolute(argv[0]))
-                                                      : std::filesystem::path(options.contentDir));
+    Assets::SetContentRoot(options.contentDir.empty() ? InstalledContent(argv[0]) : std::filesystem::path(options.contentDir));
     Template::RegisterLoader();
     if (options.hasDataDir && !UseDataDir(options.dataDir)) return 2;
     try {

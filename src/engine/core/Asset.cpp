@@ -14,16 +14,16 @@ std::filesystem::path& Root() {
 void Assets::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
 const std::filesystem::path& Assets::ContentRoot() { return Root(); }
 
-std::filesystem::path Assets::FindContentRoot(const std::filesystem::path& executable) {
+std::filesystem::path Assets::FindContentRoot(const std::filesystem::path& executable,
+                                             const std::filesystem::path& sourceTreeContent) {
     if (const char* env = std::getenv("LASHFALL_CONTENT_DIR"); env && *env) return env;
+    // Never the working directory: a "content" folder wherever the game is
+    // started from would replace the game's own.
     std::error_code ec;
-    if (std::filesystem::is_directory("content", ec)) return std::filesystem::absolute("content", ec);
-    auto dir = executable.parent_path();
-    for (int i = 0; i < 5 && !dir.empty(); ++i) {
-        if (std::filesystem::is_directory(dir / "content", ec)) return dir / "content";
-        dir = dir.parent_path();
-    }
-    return "content";
+    const std::filesystem::path beside = executable.parent_path() / "content";
+    if (!executable.empty() && std::filesystem::is_directory(beside, ec)) return beside;
+    if (!sourceTreeContent.empty() && std::filesystem::is_directory(sourceTreeContent, ec)) return sourceTreeContent;
+    return beside;
 }
 
 std::map<std::pair<std::type_index, std::string>, Assets::ErasedLoader>& Assets::Loaders() {

@@ -39,8 +39,10 @@ public:
 
     static void SetContentRoot(std::filesystem::path root);
     static const std::filesystem::path& ContentRoot();
-    // LASHFALL_CONTENT_DIR, else ./content, else next to the executable.
-    static std::filesystem::path FindContentRoot(const std::filesystem::path& executable);
+    // The installed content: LASHFALL_CONTENT_DIR, else "content" beside the
+    // executable, else the build's source tree (`sourceTreeContent`).
+    static std::filesystem::path FindContentRoot(const std::filesystem::path& executable,
+                                                 const std::filesystem::path& sourceTreeContent = {});
 
     // With an extension (".gltf"), the loader serves the paths of files with
     // that extension, and parts of them named after a '#'
