@@ -49,14 +49,17 @@ std::shared_ptr<void> Assets::LoadUncached(std::type_index type, const std::stri
     auto it = loaders.find({type, filePart.extension().string()});
     if (it == loaders.end()) it = loaders.find({type, ""});
     if (it == loaders.end()) throw ContentError(path, "", std::string("no loader for assets of this kind"));
+    // Only loaders that know parts see a '#'; for the rest it is part of the name.
+    const bool isPartLoader = it->first.second != "";
+    return it->second(FileOf(isPartLoader ? filePart.string() : path), path);
+}
+
+std::filesystem::path Assets::FileOf(const std::string& path) {
     if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {
         // Content paths stay under the content root.
         throw ContentError(path, "", "asset paths are relative to the content folder and may not leave it");
     }
-    // Only loaders that know parts see a '#'; for the rest it is part of the name.
-    const bool isPartLoader = it->first.second != "";
-    std::filesystem::path file = Root() / (isPartLoader ? filePart : std::filesystem::path(path));
-    return it->second(file, path);
+    return Root() / path;
 }
 
 }  // namespace lf

@@ -44,6 +44,10 @@ public:
     static std::filesystem::path FindContentRoot(const std::filesystem::path& executable,
                                                  const std::filesystem::path& sourceTreeContent = {});
 
+    // The file a content path names; throws ContentError for a path that
+    // would leave the content folder.
+    static std::filesystem::path FileOf(const std::string& path);
+
     // With an extension (".gltf"), the loader serves the paths of files with
     // that extension, and parts of them named after a '#'
     // ("models/enemy.gltf#Body"); the file it is handed is the file itself.

@@ -71,7 +71,15 @@ std::shared_ptr<Sprite> SpriteLoader::FromJson(const Json& root, const std::stri
         return sprite;
     }
     Vec2 pictureSize;
-    if (!ReadPngSize(Assets::ContentRoot() / r.texture, pictureSize)) {
+    std::filesystem::path picture;
+    try {
+        picture = Assets::FileOf(r.texture);
+    } catch (const ContentError& e) {
+        throw ContentError(path, "/texture", e.what());
+    }
+    std::error_code ec;
+    // Only a regular file: opening a FIFO would wait for a writer for ever.
+    if (!std::filesystem::is_regular_file(picture, ec) || !ReadPngSize(picture, pictureSize)) {
         throw ContentError(path, "/texture", "'" + r.texture + "' is not a PNG file under the content folder");
     }
     if (r.pixelSize == Vec2(0)) sprite->pixelSize = pictureSize * Vec2(r.rect.z, r.rect.w);

@@ -116,6 +116,12 @@ TEST_F(UiFixture, SpritesLoadFromShapesAndPngFiles) {
                  ContentError);
     EXPECT_THROW(SpriteLoader::FromJson(nlohmann::ordered_json::parse(R"({"shape": "coin", "rect": [0, 0, 0, 1]})"), "x"),
                  ContentError);
+    // A picture outside the content folder, or one that is no file, is refused
+    // without being opened.
+    for (const char* texture : {"../../etc/passwd", "/dev/zero", "ui"}) {
+        const auto json = nlohmann::ordered_json{{"texture", texture}};
+        EXPECT_THROW(SpriteLoader::FromJson(json, "x"), ContentError) << texture;
+    }
     std::filesystem::remove_all(dir);
 }
 
