@@ -27,7 +27,7 @@ std::string Capitalised(std::string s) {
 }  // namespace
 
 LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const LookDescription& look)
-    : level_(level), look_(look), layout_(level), pieces_(look), scatter_(look, layout_, level.seed) {
+    : level_(level), look_(look), layout_(level), pieces_(look, level.seed), scatter_(look, layout_, level.seed) {
     const auto& path = layout_.path();
     for (size_t k = 0; k + 1 < path.size(); ++k) scatter_.KeepClear(path[k].position, path[k + 1].position, 2.0f);
     for (size_t i = 0; i < level_.sections.size(); ++i) {
@@ -176,7 +176,7 @@ Json LevelTemplateBuilder::Props(size_t i) const {
 
 float LevelTemplateBuilder::DepthUnder(float topY) const { return std::max(2.0f, topY - look_.base + 3.0f); }
 
-Json LevelTemplateBuilder::Terrain(size_t i) const {
+Json LevelTemplateBuilder::Terrain(size_t i) {
     const SectionDescription& s = level_.sections[i];
     const SectionFrame& f = layout_.frames()[i];
     const SectionFloor floor = SectionFloor::Of(s, i + 1 == level_.sections.size());

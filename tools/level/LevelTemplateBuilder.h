@@ -33,7 +33,7 @@ private:
     Json StagePoints(size_t i) const;
     Json Spawns(size_t i) const;
     Json Props(size_t i) const;
-    Json Terrain(size_t i) const;
+    Json Terrain(size_t i);
     Json FinishExtras() const;
     Json Walkways() const;
     float DepthUnder(float topY) const;

@@ -1,5 +1,6 @@
 #include "tools/level/TerrainPieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -38,8 +39,27 @@ TerrainPieces::Json TerrainPieces::Solid(const std::string& name, Vec3 position,
     return piece;
 }
 
-TerrainPieces::Json TerrainPieces::Platform(const std::string& name, Vec3 top, Vec2 size, float depth,
-                                            float yaw) const {
+TerrainPieces::Json TerrainPieces::Chunks(Vec2 size, float depth) {
+    Json chunks = Json::array();
+    const int count = 2 + static_cast<int>((size.x + size.y) / 6);
+    for (int k = 0; k < count; ++k) {
+        // Round the rim: a face is picked, then a place along it.
+        const int face = static_cast<int>(random_.Range(0, 4));
+        const float along = random_.Range(-0.4f, 0.4f);
+        const Vec3 rock{random_.Range(0.9f, 1.8f), random_.Range(0.8f, std::min(2.4f, depth * 0.5f)),
+                        random_.Range(0.9f, 1.8f)};
+        const float y = -kSlab - rock.y / 2 - random_.Range(0, std::min(1.5f, depth * 0.3f));
+        Vec3 at{0, y, 0};
+        if (face < 2) at = {along * size.x, y, (face == 0 ? 0.5f : -0.5f) * size.y};
+        if (face >= 2) at = {(face == 2 ? 0.5f : -0.5f) * size.x, y, along * size.y};
+        chunks.push_back({{"name", "Rock" + std::to_string(k)}, {"position", Vector(at)},
+                          {"rotation", Vector({0, std::round(random_.Range(-25, 25)), 0})},
+                          {"components", Json::array({Renderer(BoxMesh(rock), look_.sideMaterial)})}});
+    }
+    return chunks;
+}
+
+TerrainPieces::Json TerrainPieces::Platform(const std::string& name, Vec3 top, Vec2 size, float depth, float yaw) {
     Json piece = Solid(name, top, yaw, {size.x, depth, size.y}, {0, -depth / 2, 0});
     // The walked slab overhangs the cliff a little, as turf does.
     const Vec3 slab{size.x + 0.12f, kSlab, size.y + 0.12f};
@@ -49,6 +69,7 @@ TerrainPieces::Json TerrainPieces::Platform(const std::string& name, Vec3 top, V
           {"components", Json::array({Renderer(BoxMesh(slab), look_.topMaterial)})}},
          {{"name", "Cliff"}, {"position", Vector({0, -kSlab - cliff.y / 2, 0})},
           {"components", Json::array({Renderer(BoxMesh(cliff), look_.sideMaterial)})}}});
+    for (const Json& rock : Chunks(size, depth)) piece["children"].push_back(rock);
     return piece;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "tools/level/LookDescription.h"
+#include "tools/level/ScatterRandom.h"
 
 namespace lf::tools {
 
@@ -14,11 +15,12 @@ class TerrainPieces {
 public:
     using Json = nlohmann::ordered_json;
 
-    explicit TerrainPieces(const LookDescription& look) : look_(look) {}
+    TerrainPieces(const LookDescription& look, uint32_t seed) : look_(look), random_(seed ^ 0x5EEDu) {}
 
     // A platform whose top face is centred on `top` (local to its parent),
-    // `size` wide (x) and deep (z), with a cliff `depth` down under it.
-    Json Platform(const std::string& name, Vec3 top, Vec2 size, float depth, float yaw) const;
+    // `size` wide (x) and deep (z), with a cliff `depth` down under it whose
+    // faces are broken by a few jutting rocks.
+    Json Platform(const std::string& name, Vec3 top, Vec2 size, float depth, float yaw);
     // A column an enemy stands on, down to `depth` below its top.
     Json Pillar(const std::string& name, Vec3 top, float depth) const;
     // A walkway from `a` to `b` (their top faces), sloped when they differ in height.
@@ -32,7 +34,9 @@ public:
 
 private:
     Json Solid(const std::string& name, Vec3 position, float yaw, Vec3 colliderSize, Vec3 colliderCenter) const;
+    Json Chunks(Vec2 size, float depth);
     const LookDescription& look_;
+    ScatterRandom random_;
 };
 
 }  // namespace lf::tools
