@@ -9,13 +9,16 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/core/TreeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/flow/GameTypes.h"
 #include "game/levels/Level.h"
 #include "game/levels/Section.h"
+#include "game/mobs/RocketGun.h"
 #include "tools/level/DescriptionLines.h"
 #include "tools/level/LevelDescriptionReader.h"
 #include "tools/level/LevelLayout.h"
@@ -131,6 +134,31 @@ TEST_F(LevelTemplateTest, TheTemplateHoldsSectionsPointsSpawnsAndTheFinish) {
     ASSERT_TRUE(level->parentTreasure);
     EXPECT_EQ(level->parentTreasure->gameObject().name, "Treasure");
     EXPECT_EQ(json["components"][0]["onEndLevel"].size(), 1u);
+    scene.DestroyImmediate(root);
+}
+
+TEST_F(LevelTemplateTest, ALookThatPlacesAGunFillsThePlaceAndArmsItWithTheSection) {
+    TypeRegistry::Add<RocketGun>();  // the enemies' guns register it in the game; adding it twice is harmless
+    Assets::Add<Template>("test/gun.json",
+                          std::make_shared<Template>(nlohmann::ordered_json::parse(
+                                                         R"({"name": "Gun", "components": [{"type": "RocketGun"}]})"),
+                                                     "test/gun.json"));
+    const tools::LevelDescription level = Read(kLevel);
+    tools::LookDescription look = tools::LookDescriptionReader::ReadFile(
+        (Assets::ContentRoot() / level.look).string(), level.look);
+    const tools::LookDescription places = tools::LookDescriptionReader::Read(tools::DescriptionLines(
+        "test.look", "material top a\nmaterial side b\nmaterial path c\nmaterial pillar d\nfinish e\n"
+                     "place gun test/gun.json RocketGun\n"));
+    look.places = places.places;
+    json = tools::LevelTemplateBuilder(level, look).Build();
+    TreeBuilder builder(scene, "test.level");
+    builder.SetCheckOnly(true);
+    GameObject& root = builder.Build(json, nullptr);
+    const Section& middle = *root.GetComponent<Level>()->sections[1];
+    ASSERT_EQ(middle.rocketGuns.size(), 1u);
+    ASSERT_TRUE(middle.rocketGuns[0]);
+    EXPECT_EQ(middle.rocketGuns[0]->gameObject().Path(), root.transform().Find("Section1/Props/Gun0")->gameObject().Path());
+    EXPECT_TRUE(root.GetComponent<Level>()->sections[0]->rocketGuns.empty());
     scene.DestroyImmediate(root);
 }
 

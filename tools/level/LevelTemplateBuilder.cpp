@@ -148,6 +148,7 @@ Json LevelTemplateBuilder::SectionComponent(size_t i) const {
     }
     if (!spawns.empty()) c["enemySpawns"] = spawns;
     c["stageTarget"] = base + "/Target";
+    if (const Json guns = ArmedGuns(i); !guns.empty()) c["rocketGuns"] = guns;
     return c;
 }
 
@@ -163,15 +164,34 @@ Json LevelTemplateBuilder::Spawns(size_t i) const {
     return spawns;
 }
 
+std::string LevelTemplateBuilder::PlaceName(const std::string& kind, int index) {
+    return Capitalised(kind) + std::to_string(index);
+}
+
 Json LevelTemplateBuilder::Props(size_t i) const {
     Json props = Json::array();
     std::map<std::string, int> counts;
     for (const PlaceholderDescription& p : level_.sections[i].placeholders) {
-        const std::string name = Capitalised(p.kind) + std::to_string(counts[p.kind]++);
-        props.push_back({{"name", name}, {"position", V(Local(p.at, p.high))},
-                         {"rotation", Yaw(JsonStyle::Round(YawOf(-p.at)))}});
+        Json place;
+        if (auto it = look_.places.find(p.kind); it != look_.places.end()) place["template"] = it->second.templatePath;
+        place["name"] = PlaceName(p.kind, counts[p.kind]++);
+        place["position"] = V(Local(p.at, p.high));
+        place["rotation"] = Yaw(JsonStyle::Round(YawOf(-p.at)));
+        props.push_back(place);
     }
     return props;
+}
+
+Json LevelTemplateBuilder::ArmedGuns(size_t i) const {
+    Json guns = Json::array();
+    const auto it = look_.places.find("gun");
+    if (it == look_.places.end() || it->second.armedComponent.empty()) return guns;
+    int n = 0;
+    for (const PlaceholderDescription& p : level_.sections[i].placeholders) {
+        if (p.kind != "gun") continue;
+        guns.push_back("#root/" + SectionName(i) + "/Props/" + PlaceName("gun", n++) + ":" + it->second.armedComponent);
+    }
+    return guns;
 }
 
 float LevelTemplateBuilder::DepthUnder(float topY) const { return std::max(2.0f, topY - look_.base + 3.0f); }

@@ -33,6 +33,9 @@ private:
     Json StagePoints(size_t i) const;
     Json Spawns(size_t i) const;
     Json Props(size_t i) const;
+    // The section's guns when the look places an armed gun template.
+    Json ArmedGuns(size_t i) const;
+    static std::string PlaceName(const std::string& kind, int index);
     Json Terrain(size_t i);
     Json FinishExtras() const;
     Json Walkways() const;

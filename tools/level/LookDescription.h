@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@ struct SceneryChoice {
     float weight = 1;
     float scaleMin = 1;
     float scaleMax = 1;
+};
+
+// What stands at a level's places of one kind ("gun", "barrel", ...): a
+// template, and for guns the component the section arms.
+struct PlaceChoice {
+    std::string templatePath;
+    std::string armedComponent;  // e.g. "RocketGun": listed in the section's rocketGuns; may be empty
 };
 
 // What one world's levels are built from (a `.look` file): the materials of
@@ -30,6 +38,7 @@ struct LookDescription {
     int backdropCount = 14;      // around the level, off the terrain
     std::vector<SceneryChoice> scenery;
     std::vector<SceneryChoice> backdrop;
+    std::map<std::string, PlaceChoice> places;  // kinds without one stay empty places
 };
 
 }  // namespace lf::tools

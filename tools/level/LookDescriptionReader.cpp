@@ -30,6 +30,11 @@ void LookDescriptionReader::Statement(const DescriptionLines& lines, const Descr
     if (key == "material") return Material(lines, line, look);
     if (key == "scenery") return look.scenery.push_back(Choice(lines, line));
     if (key == "backdrop") return look.backdrop.push_back(Choice(lines, line));
+    if (key == "place") {
+        lines.Expect(line, 2, 3);
+        look.places[line.words[1]] = {line.words[2], line.words.size() == 4 ? line.words[3] : ""};
+        return;
+    }
     lines.Expect(line, 1, 1);
     if (key == "edge") return void(look.edgeTemplate = line.words[1]);
     if (key == "finish") return void(look.finishTemplate = line.words[1]);

@@ -13,6 +13,7 @@ struct DescriptionLine;
 //   material top levels/meadow/grass.material.json
 //   finish levels/meadow/gate.json
 //   scenery levels/meadow/tree.json 3 0.8 1.3
+//   place gun mobs/section_gun.json RocketGun
 //
 // Every fault is a ContentError naming the file and the line.
 class LookDescriptionReader {
