@@ -238,6 +238,21 @@ Json LevelTemplateBuilder::Walkways() const {
         // A jump leaves the gap open: that is the edge enemies go over.
         if (b.isJump || glm::length(b.position - a.position) < 0.5f) continue;
         walks.push_back(pieces_.Walkway("Walk" + std::to_string(k), a.position, b.position));
+        // Over open ground the walkway is a bridge: it gets rails there.
+        constexpr int kSamples = 48;
+        int open = -1;
+        for (int n = 0; n <= kSamples; ++n) {
+            const Vec3 p = glm::mix(a.position, b.position, static_cast<float>(n) / kSamples);
+            const bool isOpen = n < kSamples && !scatter_.isOnAnyFloor({p.x, p.z}, -0.3f);
+            if (isOpen && open < 0) open = n;
+            if (isOpen || open < 0) continue;
+            const Vec3 from = glm::mix(a.position, b.position, static_cast<float>(open) / kSamples);
+            const Vec3 to = glm::mix(a.position, b.position, static_cast<float>(n) / kSamples);
+            if (glm::length(to - from) > 1.0f) {
+                walks.push_back(pieces_.Rails("Bridge" + std::to_string(k) + "_" + std::to_string(open), from, to));
+            }
+            open = -1;
+        }
     }
     return walks;
 }

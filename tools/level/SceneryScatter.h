@@ -29,6 +29,8 @@ public:
     Json OnFloors();
     // The backdrop around the level; its feet stand at `baseY`.
     Json Backdrop(float baseY);
+    // Whether (x, z) lies over one of the floors, widened by `margin`.
+    bool isOnAnyFloor(Vec2 p, float margin) const;
 
 private:
     struct Segment {
@@ -42,7 +44,6 @@ private:
     };
     const SceneryChoice& Pick(const std::vector<SceneryChoice>& choices);
     bool isClear(Vec2 p, float extra) const;
-    bool isOnAnyFloor(Vec2 p, float margin) const;
     Json Place(const SceneryChoice& choice, const std::string& name, Vec3 at);
 
     const LookDescription& look_;

@@ -102,4 +102,23 @@ TerrainPieces::Json TerrainPieces::Walkway(const std::string& name, Vec3 a, Vec3
     return piece;
 }
 
+TerrainPieces::Json TerrainPieces::Rails(const std::string& name, Vec3 a, Vec3 b) const {
+    const Vec3 d = b - a;
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    const float length = glm::length(d);
+    const float side = look_.pathWidth / 2 - 0.06f;
+    Json parts = Json::array();
+    for (float x : {-side, side}) {
+        const std::string s = x < 0 ? "L" : "R";
+        parts.push_back({{"name", "Rail" + s}, {"position", Vector({x, 0.8f, 0})},
+                         {"components", Json::array({Renderer(BoxMesh({0.07f, 0.07f, length}), look_.pillarMaterial)})}});
+        for (float z : {-length / 2, length / 2}) {
+            parts.push_back({{"name", "Post" + s + (z < 0 ? "0" : "1")}, {"position", Vector({x, 0.42f, z})},
+                             {"components", Json::array({Renderer(BoxMesh({0.14f, 0.95f, 0.14f}), look_.pillarMaterial)})}});
+        }
+    }
+    return {{"name", name}, {"position", Vector((a + b) * 0.5f)},
+            {"rotation", Vector({-std::atan2(d.y, flat) * kDeg, std::atan2(d.x, d.z) * kDeg, 0})}, {"children", parts}};
+}
+
 }  // namespace lf::tools

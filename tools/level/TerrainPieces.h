@@ -26,6 +26,10 @@ public:
     // A walkway from `a` to `b` (their top faces), sloped when they differ in height.
     Json Walkway(const std::string& name, Vec3 a, Vec3 b) const;
 
+    // Posts and hand rails along a walkway from `a` to `b` where it crosses
+    // open ground; no collider, so nothing stops a body going over.
+    Json Rails(const std::string& name, Vec3 a, Vec3 b) const;
+
     static Json Vector(Vec3 v);
     static Json Box(Vec3 size);
     static std::string BoxMesh(Vec3 size);
