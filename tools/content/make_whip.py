@@ -91,7 +91,7 @@ def strike_keys(seg):
             (t_unroll, seg * 0.95, 1.5 * u(i), 0),
             (CONTACT_TIME, seg, 0, 0),
             (CONTACT_TIME + 0.05, seg, 2.5 * u(i) ** 2, 0),
-            (STRIKE_LENGTH, seg, 0.8, 0),
+            (STRIKE_LENGTH, seg, 0.2, 0),
         ]
     return keys
 
@@ -101,8 +101,8 @@ def strike_keys(seg):
 def hold_keys(seg, dx, dy):
     bend = 90.0 / BONES  # degrees per joint when the part lags 45 degrees
     def keys(i):
-        ripple = 0.8 * math.sin(u(i) * math.pi * 2)
-        p = 0.6 + dy * bend
+        ripple = 0.25 * math.sin(u(i) * math.pi * 2)
+        p = 0.05 + dy * bend
         y = -dx * bend
         return [(0, seg, p, y), (HOLD_LENGTH / 2, seg, p + ripple, y - ripple * 0.5), (HOLD_LENGTH, seg, p, y)]
     return keys
@@ -112,7 +112,7 @@ def hold_keys(seg, dx, dy):
 def return_keys(seg):
     def keys(i):
         return [
-            (0, seg, 0.5, 0),
+            (0, seg, 0.2, 0),
             (RETURN_LENGTH * 0.35, seg * 0.55, 4 + 8 * u(i), 0),
             (RETURN_LENGTH * 0.7, SEG_NEAR * 1.1, 9, 0),
             (RETURN_LENGTH, SEG_NEAR, 6.5, 0),
@@ -130,7 +130,13 @@ def controller():
     strike = reach_tree(clip("strike_near", STRIKE_LENGTH, False, strike_keys(SEG_NEAR), strike_events),
                         clip("strike_far", STRIKE_LENGTH, False, strike_keys(SEG_FAR), strike_events))
     hold_children = []
-    for name, dx, dy in [("centre", 0, 0), ("right", 1, 0), ("left", -1, 0), ("up", 0, 1), ("down", 0, -1)]:
+    # Poses at two drag strengths: the parts usually lag only a few degrees, and
+    # an inverse-distance blend only leaves the centre pose near a child.
+    poses = [("centre", 0, 0)]
+    for strength, tag in [(0.25, "_soft"), (1, "")]:
+        poses += [("right" + tag, strength, 0), ("left" + tag, -strength, 0),
+                  ("up" + tag, 0, strength), ("down" + tag, 0, -strength)]
+    for name, dx, dy in poses:
         events = [(0, "Event3")]
         near = clip("hold_%s_near" % name, HOLD_LENGTH, True, hold_keys(SEG_NEAR, dx, dy), events)
         far = clip("hold_%s_far" % name, HOLD_LENGTH, True, hold_keys(SEG_FAR, dx, dy), events)
