@@ -10,12 +10,20 @@ namespace lf {
 MainLoop::MainLoop(Scene& scene) : scene_(scene) { Time::s = TimeState{}; }
 
 void MainLoop::Frame(float frameSeconds) {
+    if (profile_) lapFrom_ = FrameProfile::Clock::now();
     AdvanceClock(frameSeconds);
+    Lap(&FrameProfile::restSeconds);
     scene_.RunStarts();
+    Lap(&FrameProfile::logicSeconds);
     RunFixedSteps();
     RunFrameUpdates();
     RunLateAndPresent();
     EndFrame();
+    if (profile_) ++profile_->frames;
+}
+
+void MainLoop::Lap(double FrameProfile::*bucket) {
+    if (profile_) FrameProfile::Lap(profile_->*bucket, lapFrom_);
 }
 
 void MainLoop::AdvanceClock(float frameSeconds) {
@@ -42,9 +50,12 @@ void MainLoop::RunFixedSteps() {
         s.fixedTime += s.fixedDeltaTime;
         s.inFixedStep = true;
         scene_.RunFixedUpdates();
+        Lap(&FrameProfile::logicSeconds);
         const float step = s.fixedDeltaTime;
         scene_.ForEachSubsystem([&](Subsystem& sys) { sys.PhysicsStep(step); });
+        Lap(&FrameProfile::physicsSeconds);
         scene_.routines().ResumeAfterFixedStep();
+        Lap(&FrameProfile::logicSeconds);
         s.inFixedStep = false;
         ++steps;
     }
@@ -56,18 +67,24 @@ void MainLoop::RunFrameUpdates() {
     scene_.RunUpdates();
     scene_.delayedCalls().RunDue(Time::time());
     scene_.routines().ResumeFrame();
+    Lap(&FrameProfile::logicSeconds);
     const float dt = Time::deltaTime();
     scene_.ForEachSubsystem([&](Subsystem& sys) { sys.Animate(dt); });
+    Lap(&FrameProfile::animationSeconds);
 }
 
 void MainLoop::RunLateAndPresent() {
     scene_.RunLateUpdates();
+    Lap(&FrameProfile::logicSeconds);
     scene_.ForEachSubsystem([](Subsystem& sys) { sys.Present(); });
+    Lap(&FrameProfile::restSeconds);
 }
 
 void MainLoop::EndFrame() {
     scene_.routines().ResumeEndOfFrame();
+    Lap(&FrameProfile::logicSeconds);
     scene_.FlushDestroyed();
+    Lap(&FrameProfile::restSeconds);
 }
 
 }  // namespace lf

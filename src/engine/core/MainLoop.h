@@ -1,4 +1,7 @@
 #pragma once
+#include <chrono>
+
+#include "engine/core/FrameProfile.h"
 
 namespace lf {
 
@@ -16,6 +19,8 @@ public:
     // so that a long stall does not snowball into longer frames.
     void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps_ = steps < 1 ? 1 : steps; }
     int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+    // Times every frame's phases into `profile` (null: no timing at all).
+    void SetProfile(FrameProfile* profile) { profile_ = profile; }
 
 private:
     void AdvanceClock(float frameSeconds);
@@ -23,11 +28,15 @@ private:
     void RunFrameUpdates();
     void RunLateAndPresent();
     void EndFrame();
+    // With a profile: the time since the last lap goes to `bucket`.
+    void Lap(double FrameProfile::*bucket);
 
     Scene& scene_;
     float accumulator_ = 0;
     int maxFixedSteps_ = 8;
     int fixedStepsLastFrame_ = 0;
+    FrameProfile* profile_ = nullptr;
+    std::chrono::steady_clock::time_point lapFrom_;
 };
 
 }  // namespace lf
