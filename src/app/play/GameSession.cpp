@@ -27,12 +27,18 @@ void GameSession::Launch() {
     TearDown();
     scene_ = std::make_unique<Scene>();
     loop_ = std::make_unique<MainLoop>(*scene_);
+    loop_->SetProfile(profile_);
     build_(*scene_);
     ++launches_;
     if (onLaunch_) onLaunch_(*scene_);
 }
 
 void GameSession::Restart() { Launch(); }
+
+void GameSession::SetProfile(FrameProfile* profile) {
+    profile_ = profile;
+    if (loop_) loop_->SetProfile(profile);
+}
 
 void GameSession::Frame(float frameSeconds) {
     if (!loop_) return;

@@ -6,6 +6,7 @@ namespace lf {
 
 class MainLoop;
 class Scene;
+struct FrameProfile;
 
 // The game as a program outside it sees it: one scene and its frame loop,
 // built over the data directory, stepped a frame at a time, and restarted as
@@ -28,6 +29,8 @@ public:
     void SetLaunchListener(LaunchListener listener) { onLaunch_ = std::move(listener); }
     // Told before a scene goes, while it still stands.
     void SetTearDownListener(LaunchListener listener) { onTearDown_ = std::move(listener); }
+    // Times the phases of every frame of every launch into `profile`.
+    void SetProfile(FrameProfile* profile);
 
     Scene& scene() const { return *scene_; }
     bool isLaunched() const { return scene_ != nullptr; }
@@ -43,6 +46,7 @@ private:
     BuildScene build_;
     LaunchListener onLaunch_;
     LaunchListener onTearDown_;
+    FrameProfile* profile_ = nullptr;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<MainLoop> loop_;
     int launches_ = 0;
