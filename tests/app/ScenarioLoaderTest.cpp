@@ -103,6 +103,8 @@ TEST(ScenarioLoaderTest, RefusesWithFileStepAndField) {
         {R"({"steps": [{"hold": [1, 1]}, {"wait": 1}, {"tap": [1, 1]}]})", "step 3 (/steps/2/tap): the finger is still down from step 1"},
         {R"({"steps": [{"hold": [1, 1]}, {"restart": true}]})", "step 2 (/steps/1/restart): the finger is still down"},
         {R"({"steps": [{"restart": false}]})", "(/steps/0/restart): expected true"},
+        {R"({"steps": [{"hold": [1, 1], "until": "won"}]})", "step 1 (/steps/0/until): only a 'tap' or a 'wait' repeats"},
+        {R"({"steps": [{"tap": [1, 1], "until": "winning"}]})", "step 1 (/steps/0/until): unknown condition 'winning'"},
         {R"({"steps": [{"wait": 1}], "expect": [{"report": "levels", "equals": 1}]})", "play.json: /expect/0/report: not a JSON pointer"},
         {R"({"steps": [{"wait": 1}], "expect": [{"report": "/money", "min": "1"}]})", "/expect/0/min: expected a number"},
         {R"({"steps": [{"wait": 1}], "expect": [{"report": "/money", "min": 1, "max": 2}]})", "/expect/0: expected exactly one of"},

@@ -12,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 
 namespace lf::test {
@@ -96,6 +98,27 @@ TEST_F(ScenarioPlayerTest, UiTargetsPressTheCentreOfTheObject) {
     Play(R"({"steps": [{"when": {"ui": "/Canvas/Ok"}, "tap": {"ui": "/Canvas/Ok"}}, {"wait": 0.1}]})");
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(Touches().empty()) << "the button lies over the touch area and takes the press";
+}
+
+// "Keep tapping until it gives": the step repeats, each time after its
+// pause, and the next step follows as soon as the end holds.
+TEST_F(ScenarioPlayerTest, ARepeatedStepGoesOnUntilItsEndHolds) {
+    int clicks = 0;
+    session.SetLaunchListener([&](Scene& scene) {
+        GameObject& done = scene.CreateObject("Done", &scene.Find("/Canvas")->transform());
+        done.AddComponent<RectTransform>().anchoredPosition = Vec2(0, 600);
+        done.AddComponent<Image>();
+        done.SetActive(false);
+        scene.Find("/Canvas/Ok")->GetComponent<Button>()->onClick.AddListener([&clicks, &done] {
+            if (++clicks == 3) done.SetActive(true);
+        });
+    });
+    Play(R"({"steps": [{"after": 0.1, "until": {"ui": "/Canvas/Done"}, "tap": {"ui": "/Canvas/Ok"}},
+                       {"tap": [10, 10]}]})");
+    EXPECT_EQ(clicks, 3);
+    ASSERT_EQ(Touches().size(), 2u) << "the area saw only the last tap";
+    EXPECT_EQ(Touches()[0].at, Vec2(10, 10));
+    EXPECT_EQ(player->endReason(), "steps done");
 }
 
 TEST_F(ScenarioPlayerTest, AStepThatNeverComesEndsTheRunAtItsTimeout) {

@@ -152,7 +152,8 @@ Scenario ScenarioLoader::Read(const Json& root) const {
 
 ScenarioStep ScenarioLoader::ReadStep(const Json& step, const std::string& at) const {
     RequireObject(step, at);
-    OnlyKeys(step, at, {"tap", "hold", "drag", "release", "wait", "restart", "at", "after", "when", "timeout", "note"});
+    OnlyKeys(step, at,
+             {"tap", "hold", "drag", "release", "wait", "restart", "at", "after", "when", "until", "timeout", "note"});
     ScenarioStep out;
     if (const auto it = step.find("note"); it != step.end()) {
         if (!it->is_string()) Fail(Child(at, "note"), "expected a string, got " + JsonFieldReader::KindOf(*it));
@@ -169,6 +170,7 @@ void ScenarioLoader::ReadTiming(const Json& step, const std::string& at, Scenari
         out.after = Seconds(*it, Child(at, "after"), Scenario::kMaxTimeLimit);
     }
     if (const auto it = step.find("when"); it != step.end()) out.when = ReadCondition(*it, Child(at, "when"));
+    if (const auto it = step.find("until"); it != step.end()) out.until = ReadCondition(*it, Child(at, "until"));
     if (const auto it = step.find("timeout"); it != step.end()) {
         out.timeout = Seconds(*it, Child(at, "timeout"), Scenario::kMaxTimeLimit);
     }
@@ -395,6 +397,10 @@ void ScenarioLoader::CheckPointerFlow(const Scenario& scenario) const {
         if (needsDown && !heldSince) Fail(at, "the finger is not down here; a 'hold' comes first");
         if (needsUp && heldSince) {
             Fail(at, "the finger is still down from step " + std::to_string(*heldSince + 1) + "; a 'release' comes first");
+        }
+        const bool isRepeated = !scenario.steps[i].until.empty();
+        if (isRepeated && action != TypeAction::Tap && action != TypeAction::Wait) {
+            Fail(Child(Child("/steps", i), "until"), "only a 'tap' or a 'wait' repeats; a held finger cannot go down again");
         }
         if (action == TypeAction::Hold) heldSince = i;
         if (action == TypeAction::Release) heldSince.reset();

@@ -33,6 +33,12 @@ const char* ActionName(ScenarioStep::TypeAction a) {
 void ScenarioPlayer::BeforeFrame(GameSession& session) {
     const double now = session.runTime();
     for (int i = 0; i < kStepsPerFrame && !isFinished_; ++i) {
+        // A repeated step whose end has come gives way to the next, whatever it waited for.
+        if (!isRunning_ && !Current().until.empty() && ConditionCheck::Holds(Current().until, session.scene())) {
+            eligibleSince_.reset();
+            Advance();
+            continue;
+        }
         if (!isRunning_ && !TryBegin(session, now)) return;
         if (!Continue(session.scene(), now)) return;
         // A step that touched the screen leaves the rest of this frame to the game.
@@ -116,6 +122,10 @@ bool ScenarioPlayer::Continue(Scene& scene, double now) {
 void ScenarioPlayer::Finish(double now) {
     isRunning_ = false;
     previousEnded_ = now;
+    if (Current().until.empty()) Advance();
+}
+
+void ScenarioPlayer::Advance() {
     if (++index_ < scenario_.steps.size()) return;
     isFinished_ = true;
     endReason_ = "steps done";

@@ -40,6 +40,7 @@ private:
     // True once the running step is over.
     bool Continue(Scene& scene, double now);
     void Finish(double now);
+    void Advance();
     void Log(double now);
     Vec2 PointAlongPath(float fraction) const;
 

@@ -18,6 +18,7 @@ struct ScenarioStep {
     std::optional<float> at;              // not before this time since the run began
     float after = 0;                      // not before this long after the previous step ended
     ScenarioCondition when;               // and not before this holds
+    ScenarioCondition until;              // set: the step repeats until this holds, then the next one comes
     std::optional<float> timeout;         // the run ends if the step has not begun this long after it could
     std::vector<ScenarioTarget> targets;  // tap, hold, release: at most one; drag: the path
     float seconds = 0;                    // tap: down to up; hold: how long the step lasts; drag: the path's time; wait
