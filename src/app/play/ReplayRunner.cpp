@@ -59,12 +59,12 @@ int ReplayRunner::Run(const AppOptions& options) {
     AppOptions start;
     start.level = file.startLevel;
     start.bonus = file.startBonus;
+    PlayWatcher watcher;  // outlives the scene whose hooks it hears
     GameSession session([&start](Scene& scene) {
         GameScene::Build(scene);
         StartOverride::Apply(start);
     });
     ReplayPlayer player(file);
-    PlayWatcher watcher;
     const DrivenRun::Options run{options.frameTime, std::numeric_limits<double>::infinity(), nullptr};
     const std::string end = DrivenRun::Play(session, player, watcher, run);
 

@@ -27,9 +27,10 @@ int ScenarioRunner::Run(const AppOptions& options) {
     const uint32_t seed = options.hasSeed ? options.seed : scenario.seed.value_or(options.seed);
     Random::InitState(seed);
     Analytics::Clear();
+    // The watcher listens to the scene's hooks: it must outlive the scene.
+    PlayWatcher watcher;
     GameSession session(GameScene::Build);
     ScenarioPlayer player(scenario);
-    PlayWatcher watcher;
     ReplayRecorder recorder;
     const bool isRecording = !options.record.empty();
     if (isRecording) recorder.Begin(seed);
