@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,16 +81,20 @@ TEST(LevelLayoutTest, SectionsChainFromTheLastPointAfterTurning) {
     const tools::LevelDescription level = Read(kLevel);
     const tools::LevelLayout layout(level);
     const auto& path = layout.path();
-    ASSERT_EQ(path.size(), 5u);  // stand, stand and its waypoint, gate, the finish's stop
-    // A right turn of 90 degrees faces +x. The first floor runs 1.6 past its
-    // farthest spawn on the ground (z 8); 3 of open ground; the stand 1.6 in.
-    EXPECT_NEAR(path[1].position.x, 9.6f + 3 + 1.6f, 1e-4);
-    EXPECT_NEAR(path[1].position.z, 0, 1e-4);
-    EXPECT_TRUE(path[1].isJump);
-    EXPECT_NEAR(path[2].position.x, 14.2f + 5, 1e-4);  // the waypoint, 5 ahead in the turned frame
+    ASSERT_EQ(path.size(), 6u);  // stand, run-up, stand and its waypoint, gate, the finish's stop
+    // A right turn of 90 degrees faces +x. Before the jump the player runs up
+    // to 0.6 inside the first floor's side (5 from the stand); 3 of open
+    // ground; the next stand 1.6 in from its floor's edge.
+    EXPECT_TRUE(path[1].isRunUp);
+    EXPECT_NEAR(path[1].position.x, 5 - 0.6f, 1e-4);
+    EXPECT_FALSE(path[1].isJump);
+    EXPECT_NEAR(path[2].position.x, 4.4f + 0.6f + 3 + 1.6f, 1e-4);
+    EXPECT_NEAR(path[2].position.z, 0, 1e-4);
+    EXPECT_TRUE(path[2].isJump);
+    EXPECT_NEAR(path[3].position.x, 9.6f + 5, 1e-4);  // the waypoint, 5 ahead in the turned frame
     // From the waypoint its floor runs on 5.6 (to 1.6 past the gun's place at z 9); then 10 of open ground.
-    EXPECT_NEAR(path[3].position.x, 19.2f + 5.6f + 10 + 1.6f, 1e-4);
-    EXPECT_FALSE(path[3].isJump);
+    EXPECT_NEAR(path[4].position.x, 14.6f + 5.6f + 10 + 1.6f, 1e-4);
+    EXPECT_FALSE(path[4].isJump);
 }
 
 class LevelTemplateTest : public ::testing::Test {
@@ -125,6 +130,8 @@ TEST_F(LevelTemplateTest, TheTemplateHoldsSectionsPointsSpawnsAndTheFinish) {
     EXPECT_NEAR(first.enemySpawns[1].spawnPoint->position().y, 1.5f, 1e-4);
     const Section& middle = *level->sections[1];
     ASSERT_EQ(middle.stagePoints.size(), 2u);
+    ASSERT_EQ(first.stagePoints.size(), 2u);  // the stand and the run-up to the jump
+    EXPECT_EQ(first.stagePoints[1].pointT->gameObject().name, "Edge0");
     EXPECT_TRUE(middle.stagePoints[0].isJump);
     EXPECT_FALSE(middle.stagePoints[1].isJump);
     EXPECT_NE(root.transform().Find("Section1/Props/Gun0"), nullptr);
@@ -171,8 +178,11 @@ TEST_F(LevelTemplateTest, EveryColliderIsTerrainAndAJumpLeavesAGap) {
         EXPECT_EQ(c->gameObject().layer(), Layers::NameToLayer("Terrain")) << c->gameObject().Path();
     }
     EXPECT_GE(colliders, 5);  // three floors, a pillar, a pad, walkways
-    // Walkways run from the waypoint to the gate, none over the jump.
-    for (const auto& walk : json["children"][3]["children"]) EXPECT_NE(walk["name"], "Walk0");
+    // Walkways run to the run-up and from the waypoint on, none over the jump.
+    std::vector<std::string> walks;
+    for (const auto& walk : json["children"][3]["children"]) walks.push_back(walk["name"]);
+    EXPECT_NE(std::find(walks.begin(), walks.end(), "Walk0"), walks.end());
+    EXPECT_EQ(std::find(walks.begin(), walks.end(), "Walk1"), walks.end());
     scene.DestroyImmediate(root);
 }
 

@@ -21,11 +21,13 @@ struct PathPoint {
     Vec3 position{0};
     bool isJump = false;
     int section = 0;
+    bool isRunUp = false;  // added before a jump, at the edge it leaps from
 };
 
 // Chains the sections of a description: after turning by `turn`, each floor
-// begins `go` beyond the end of the previous one, `rise` higher, and its
-// stand a margin in from that edge.
+// begins `go` beyond the edge of the previous one, `rise` higher, and its
+// stand a margin in from its own edge. Before a jump the walk runs up to the
+// edge it leaps from.
 class LevelLayout {
 public:
     explicit LevelLayout(const LevelDescription& level);
@@ -41,8 +43,13 @@ public:
     static constexpr float kTargetAhead = 1.2f;
     // Half the side of the pad under a waypoint off the floor.
     static constexpr float kPadHalf = 1.7f;
+    // How far inside the edge the player stands before a jump.
+    static constexpr float kRunUpBack = 0.6f;
 
 private:
+    // How far the floor of section i runs on from the path's last point, going `way`.
+    float Reach(const SectionDescription& s, size_t i, Vec3 way) const;
+
     std::vector<SectionFrame> frames_;
     std::vector<PathPoint> path_;
 };

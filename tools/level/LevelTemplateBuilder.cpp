@@ -112,11 +112,14 @@ Json LevelTemplateBuilder::StagePoints(size_t i) const {
     const SectionFrame& f = layout_.frames()[i];
     Json points = Json::array();
     int via = 0;
+    int edge = 0;
     for (size_t k = FirstPathIndex(i); k < path.size() && path[k].section == static_cast<int>(i); ++k) {
         const bool isStand = k == FirstPathIndex(i);
         const bool isFinishStop = i + 1 == level_.sections.size() && k + 1 == path.size();
         std::string name = isStand ? (i + 1 == level_.sections.size() ? "Gate" : "Stand")
-                                   : isFinishStop ? "Stand" : "Via" + std::to_string(via++);
+                           : isFinishStop      ? "Stand"
+                           : path[k].isRunUp   ? "Edge" + std::to_string(edge++)
+                                               : "Via" + std::to_string(via++);
         const Vec3 d = path[k].position - f.origin;
         const Vec2 local{glm::dot(d, f.ToWorldDirection({1, 0})), glm::dot(d, f.ToWorldDirection({0, 1}))};
         Json point = {{"name", name}, {"position", V(Local(local))}};

@@ -29,6 +29,16 @@ SectionFloor SectionFloor::Of(const SectionDescription& section, bool isFinish) 
     return f;
 }
 
+float SectionFloor::ExitDistance(Vec2 from, Vec2 direction) const {
+    float t = 1e9f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float d = direction[axis];
+        if (d > 1e-6f) t = std::min(t, (max[axis] - from[axis]) / d);
+        if (d < -1e-6f) t = std::min(t, (min[axis] - from[axis]) / d);
+    }
+    return std::max(0.0f, t);
+}
+
 SectionFloor SectionFloor::FightZone(const SectionDescription& section) {
     SectionFloor z{{-1.2f, -1.5f}, {1.2f, LevelLayout::kTargetAhead + 1}};
     for (const SpawnDescription& s : section.spawns) {

@@ -16,6 +16,9 @@ struct SectionFloor {
     // them, which scenery must leave open to the player's view.
     static SectionFloor FightZone(const SectionDescription& section);
 
+    // How far from `from` (inside) going along `direction` the floor ends.
+    float ExitDistance(Vec2 from, Vec2 direction) const;
+
     Vec2 centre() const { return (min + max) * 0.5f; }
     Vec2 size() const { return max - min; }
     bool Contains(Vec2 p, float margin = 0) const {
