@@ -388,22 +388,25 @@ ScenarioExpectation ScenarioLoader::ReadExpectation(const Json& value, const std
 // Steps run one after another, so whether the finger is down at each step
 // is known before the run: a step that cannot be done is refused here.
 void ScenarioLoader::CheckPointerFlow(const Scenario& scenario) const {
-    std::optional<size_t> heldSince;
+    // A plain index with a "none" value: GCC's optimiser takes an optional's
+    // value here for possibly unset and refuses the release build.
+    constexpr size_t kNotHeld = static_cast<size_t>(-1);
+    size_t heldSince = kNotHeld;
     for (size_t i = 0; i < scenario.steps.size(); ++i) {
         const TypeAction action = scenario.steps[i].action;
         const std::string at = Child(Child("/steps", i), ActionKey(action));
         const bool needsDown = action == TypeAction::Drag || action == TypeAction::Release;
         const bool needsUp = action == TypeAction::Tap || action == TypeAction::Hold || action == TypeAction::Restart;
-        if (needsDown && !heldSince) Fail(at, "the finger is not down here; a 'hold' comes first");
-        if (needsUp && heldSince) {
-            Fail(at, "the finger is still down from step " + std::to_string(*heldSince + 1) + "; a 'release' comes first");
+        if (needsDown && heldSince == kNotHeld) Fail(at, "the finger is not down here; a 'hold' comes first");
+        if (needsUp && heldSince != kNotHeld) {
+            Fail(at, "the finger is still down from step " + std::to_string(heldSince + 1) + "; a 'release' comes first");
         }
         const bool isRepeated = !scenario.steps[i].until.empty();
         if (isRepeated && action != TypeAction::Tap && action != TypeAction::Wait) {
             Fail(Child(Child("/steps", i), "until"), "only a 'tap' or a 'wait' repeats; a held finger cannot go down again");
         }
         if (action == TypeAction::Hold) heldSince = i;
-        if (action == TypeAction::Release) heldSince.reset();
+        if (action == TypeAction::Release) heldSince = kNotHeld;
     }
 }
 
