@@ -84,18 +84,37 @@ std::vector<MobParameter*> GameView::LiveEnemies() {
 MobParameter* GameView::NearestLiveEnemy(const MobParameter* except) {
     const std::optional<Vec3> from = PlayerPosition();
     MobParameter* best = nullptr;
+    bool isBestSeen = false;
     float bestDistance = std::numeric_limits<float>::max();
     for (MobParameter* mob : LiveEnemies()) {
         if (mob == except) continue;
         const AimMarker* zone = MainZone(*mob);
         const Vec3 at = zone ? zone->transform().position() : mob->transform().position();
         const float d = from ? glm::length(at - *from) : 0;
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = mob;
-        }
+        const AimMarker* head = Head(*mob);
+        const bool isSeen = (zone && isInSight(*zone)) || (head && isInSight(*head));
+        if (isBestSeen && !isSeen) continue;
+        if (isSeen == isBestSeen && d >= bestDistance) continue;
+        best = mob;
+        isBestSeen = isSeen;
+        bestDistance = d;
     }
     return best;
+}
+
+bool GameView::isInSight(const AimMarker& zone) {
+    const Camera* camera = ViewCamera();
+    const Player* player = ThePlayer();
+    if (!camera || !player) return false;
+    const Vec3 origin = camera->transform().position();
+    const Vec3 to = zone.transform().position() - origin;
+    const float length = glm::length(to);
+    if (length <= 0) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(origin, to / length, hit, length + 0.5f, player->LayerMaskBits())) return false;
+    const GameObject* g = hit.gameObject();
+    const AimMarker* struck = g ? g->GetComponent<AimMarker>() : nullptr;
+    return struck && struck->mobParameter.get() == zone.mobParameter.get();
 }
 
 AimMarker* GameView::MainZone(const MobParameter& mob) {

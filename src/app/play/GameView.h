@@ -25,9 +25,13 @@ public:
 
     // The mobs of the current section's enemies that still live.
     static std::vector<MobParameter*> LiveEnemies();
-    // The live enemy nearest to the player, in the current section; with
+    // The live enemy nearest to the player, in the current section, among
+    // those the camera sees unhidden (failing those, among all); with
     // `except`, the nearest other than that one.
     static MobParameter* NearestLiveEnemy(const MobParameter* except = nullptr);
+    // A strike ray from the camera toward the zone meets the zone's own mob
+    // first: nothing stands between.
+    static bool isInSight(const AimMarker& zone);
     // The mob whose hit zone the weapon holds, if any.
     static MobParameter* HeldMob();
     // Element 0 of the mob's hit zones: the one that carries the body.
