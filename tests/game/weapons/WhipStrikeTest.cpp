@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "WhipFixture.h"
 
 namespace lf::test {
@@ -74,6 +76,45 @@ TEST_F(WhipStrikeTest, AKillThroughASlowMotionZoneIsAHeadshotOnce) {
         EXPECT_TRUE(IsReleased(head));
         TearDown();
     }
+}
+
+// A locked mob is struck where the ray met it, like a surface.
+TEST_F(WhipStrikeTest, ATapOnALockedMobStrikesThePointNotTheZone) {
+    FixtureZone m = Mob({0, 1.6f, 6});
+    m.mob->isLock = true;
+    Frames(2);
+    Tap(ScreenOf(m.zone->transform().position()));
+    EXPECT_TRUE(player->isAttack);
+    EXPECT_FALSE(whip->targetAimMarker);
+    EXPECT_TRUE(whip->isTarget);
+    EXPECT_NEAR(whip->NextTargetPosition().z, 5.6f, 0.05f) << "the front of the ball, not its ring";
+    ASSERT_TRUE(RunUntil([&] { return whip->isSetTarget; }));
+    EXPECT_EQ(m.mob->live(), 3);
+    EXPECT_FALSE(m.mob->isAim);
+}
+
+// A shielded enemy raises its shield toward the struck part and the strike
+// goes to the shield's own zone; once the strike ends the enemy may move.
+TEST_F(WhipStrikeTest, AStrikeAtAShieldedEnemyGoesToItsShield) {
+    FixtureZone body = Mob({0, 1.6f, 6});
+    FixtureZone shield = Zone("Shield", {0.6f, 1.2f, 5.5f});
+    shield.mob->typeMob = TypeMarker::DynamicObject;
+    shield.mob->_live = 5;
+    body.mob->SetIsShield(true);
+    body.mob->shieldAim = shield.zone;
+    std::vector<bool> moves;
+    body.mob->onMove.AddListener([&](bool isMove) { moves.push_back(isMove); });
+    Frames(2);
+    Tap(ScreenOf(body.zone->transform().position()));
+    EXPECT_EQ(player->aimMobParameter.get(), body.mob);
+    EXPECT_EQ(whip->targetAimMarker.get(), shield.zone);
+    EXPECT_EQ(whip->offsethitPoint, Vec3(0));
+    EXPECT_EQ(moves, (std::vector<bool>{false}));
+    ASSERT_TRUE(RunUntil([&] { return whip->isSetTarget; }));
+    EXPECT_EQ(body.mob->live(), 3);
+    EXPECT_LT(shield.mob->live(), 5);
+    EXPECT_EQ(moves, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(player->aimMobParameter);
 }
 
 TEST_F(WhipStrikeTest, ADragLetGoBeforeContactIsOneOrdinaryHit) {
