@@ -97,7 +97,7 @@ int StrikeShots::Run(const Options& options) {
     run.ui().PointerDown(0, at);
     run.Step(2);
     run.ui().PointerUp(0, at);
-    run.Step(7, options.strikeFile);
+    run.Step(6, options.strikeFile);
     run.StepUntil([] { return GameView::isStrikeReady(); }, 300);
     run.Step(20);
     if (!EnemyPoint(at)) return 1;
