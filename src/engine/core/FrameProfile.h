@@ -9,8 +9,14 @@ namespace lf {
 // frame updates, input, delayed calls, routines, late updates), the
 // animation pass, and the rest (clock, drawing and sound, destruction).
 struct FrameProfile {
-    using Clock = std::chrono::steady_clock;
+    // Seconds on a monotonic clock. A test swaps in a clock of its own so
+    // that what it checks does not depend on how busy the machine is.
+    using Clock = double (*)();
+    static double SteadySeconds() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
+    Clock clock = &SteadySeconds;
     double physicsSeconds = 0;
     double logicSeconds = 0;
     double animationSeconds = 0;
@@ -19,9 +25,9 @@ struct FrameProfile {
 
     double totalSeconds() const { return physicsSeconds + logicSeconds + animationSeconds + restSeconds; }
     // Adds the time since `from` to `bucket` and moves `from` on.
-    static void Lap(double& bucket, Clock::time_point& from) {
-        const Clock::time_point now = Clock::now();
-        bucket += std::chrono::duration<double>(now - from).count();
+    void Lap(double& bucket, double& from) const {
+        const double now = clock();
+        bucket += now - from;
         from = now;
     }
 };

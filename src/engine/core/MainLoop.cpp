@@ -10,7 +10,7 @@ namespace lf {
 MainLoop::MainLoop(Scene& scene) : scene_(scene) { Time::s = TimeState{}; }
 
 void MainLoop::Frame(float frameSeconds) {
-    if (profile_) lapFrom_ = FrameProfile::Clock::now();
+    if (profile_) lapFrom_ = profile_->clock();
     AdvanceClock(frameSeconds);
     Lap(&FrameProfile::restSeconds);
     scene_.RunStarts();
@@ -23,7 +23,7 @@ void MainLoop::Frame(float frameSeconds) {
 }
 
 void MainLoop::Lap(double FrameProfile::*bucket) {
-    if (profile_) FrameProfile::Lap(profile_->*bucket, lapFrom_);
+    if (profile_) profile_->Lap(profile_->*bucket, lapFrom_);
 }
 
 void MainLoop::AdvanceClock(float frameSeconds) {

@@ -36,7 +36,7 @@ private:
     int maxFixedSteps_ = 8;
     int fixedStepsLastFrame_ = 0;
     FrameProfile* profile_ = nullptr;
-    std::chrono::steady_clock::time_point lapFrom_;
+    double lapFrom_ = 0;
 };
 
 }  // namespace lf

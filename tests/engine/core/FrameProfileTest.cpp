@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "engine/core/Component.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
@@ -12,15 +10,20 @@
 namespace lf::test {
 namespace {
 
+// A clock the hooks move by hand, so the test sees exactly the time each
+// phase "took", however busy the machine running it is.
+double fakeNow = 0;
+double FakeClock() { return fakeNow; }
+
 class SlowUpdate : public Component {
 public:
     LF_COMPONENT(SlowUpdate)
-    void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }
+    void Update() override { fakeNow += 0.003; }
 };
 
 class SlowAnimation final : public Subsystem {
 public:
-    void Animate(float) override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+    void Animate(float) override { fakeNow += 0.002; }
 };
 
 // Time spent in an update hook counts as game logic, in the animation pass
@@ -32,17 +35,17 @@ TEST(FrameProfileTest, PhasesGoToTheirOwnBuckets) {
     scene.AddSubsystem<SlowAnimation>();
     loop.Frame(1.0f / 60);
     FrameProfile profile;
+    profile.clock = &FakeClock;
     loop.SetProfile(&profile);
     for (int i = 0; i < 4; ++i) loop.Frame(1.0f / 60);
     loop.SetProfile(nullptr);
     loop.Frame(1.0f / 60);
     EXPECT_EQ(profile.frames, 4);
-    EXPECT_GE(profile.logicSeconds, 4 * 0.003);
-    EXPECT_GE(profile.animationSeconds, 4 * 0.002);
-    EXPECT_LT(profile.animationSeconds, profile.logicSeconds);
-    EXPECT_LT(profile.physicsSeconds, 0.002) << "no physics in this scene";
-    EXPECT_NEAR(profile.totalSeconds(),
-                profile.physicsSeconds + profile.logicSeconds + profile.animationSeconds + profile.restSeconds, 1e-12);
+    EXPECT_NEAR(profile.logicSeconds, 4 * 0.003, 1e-9);
+    EXPECT_NEAR(profile.animationSeconds, 4 * 0.002, 1e-9);
+    EXPECT_EQ(profile.physicsSeconds, 0) << "no physics in this scene";
+    EXPECT_EQ(profile.restSeconds, 0);
+    EXPECT_NEAR(profile.totalSeconds(), 4 * (0.003 + 0.002), 1e-9) << "only the profiled frames count";
 }
 
 }  // namespace
