@@ -3,11 +3,17 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <vector>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonInput.h"
+#include "engine/core/RegularFile.h"
 #include "engine/model/GltfSpace.h"
 #include "engine/render/LevelOfDetail.h"
 
@@ -548,20 +554,84 @@ private:
     std::string shown_;
 };
 
+constexpr size_t kMaxModelBytes = size_t{64} << 20;
+
+// The model's JSON goes through the entry point every loader uses first:
+// the parser's own conversion of "extras" recurses once per level, so deep
+// nesting must be refused before it gets there.
+void CheckJson(std::string_view json, const std::string& shownPath) {
+    JsonInput::ParseContent(json, shownPath, {kMaxModelBytes, 256});
+}
+
+// The JSON chunk of a binary model, or nothing when the container is not
+// whole (the parser then says what is wrong with it).
+std::string_view GlbJsonChunk(std::string_view bytes) {
+    if (bytes.size() < 20 || bytes.substr(0, 4) != "glTF" || bytes.substr(16, 4) != "JSON") return "{}";
+    uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, 4);
+    if (length > bytes.size() - 20) return "{}";
+    return bytes.substr(20, length);
+}
+
+// Files a model's buffers name: only regular files inside the model's own
+// folder, and never more than a model may hold.
+bool IsInside(const std::string& path, const std::string& baseDir) {
+    const std::filesystem::path relative =
+        std::filesystem::path(path).lexically_normal().lexically_relative(std::filesystem::path(baseDir));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool BufferFileExists(const std::string& path, void* baseDir) {
+    std::error_code ec;
+    return IsInside(path, *static_cast<std::string*>(baseDir)) && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string SamePath(const std::string& path, void*) { return path; }
+
+bool ReadBufferFile(std::vector<unsigned char>* out, std::string* err, const std::string& path, void* baseDir) {
+    if (!IsInside(path, *static_cast<std::string*>(baseDir))) {
+        if (err) *err += path + ": outside the model's folder\n";
+        return false;
+    }
+    try {
+        const std::string bytes = RegularFile::Read(path, kMaxModelBytes);
+        out->assign(bytes.begin(), bytes.end());
+        return true;
+    } catch (const FileError& e) {
+        if (err) *err += std::string(e.what()) + "\n";
+        return false;
+    }
+}
+
+bool RefuseWrite(std::string* err, const std::string& path, const std::vector<unsigned char>&, void*) {
+    if (err) *err += path + ": a model is never written while it is read\n";
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Model> GltfReader::Read(const std::filesystem::path& file, const std::string& shownPath) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(shownPath, "", "cannot open the file");
+    std::string bytes;
+    try {
+        bytes = RegularFile::Read(file, kMaxModelBytes);
+    } catch (const FileError& e) {
+        throw ContentError(shownPath, "", e.what());
+    }
+    const bool isBinary = file.extension() == ".glb";
+    CheckJson(isBinary ? GlbJsonChunk(bytes) : std::string_view(bytes), shownPath);
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&KeepImageUnread, nullptr);
     loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+    std::string baseDir = file.parent_path().lexically_normal().string();
+    if (baseDir.empty()) baseDir = ".";
+    loader.SetFsCallbacks({&BufferFileExists, &SamePath, &ReadBufferFile, &RefuseWrite, &baseDir});
     tinygltf::Model g;
     std::string err;
     std::string warn;
-    const bool isBinary = file.extension() == ".glb";
-    const bool ok = isBinary ? loader.LoadBinaryFromFile(&g, &err, &warn, file.string())
-                             : loader.LoadASCIIFromFile(&g, &err, &warn, file.string());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = static_cast<unsigned int>(bytes.size());
+    const bool ok = isBinary ? loader.LoadBinaryFromMemory(&g, &err, &warn, data, size, baseDir)
+                             : loader.LoadASCIIFromString(&g, &err, &warn, bytes.data(), size, baseDir);
     if (!ok) {
         std::string why = err.empty() ? warn : err;
         while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
