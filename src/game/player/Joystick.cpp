@@ -5,7 +5,12 @@
 
 namespace lf {
 
+// Only the primary pointer (the first finger, the mouse) strikes: a second
+// finger landing mid-drag must not restart the hold check or end the drag.
+bool Joystick::IsPrimary(const PointerEventData& eventData) { return eventData.pointerId == 0; }
+
 void Joystick::OnPointerDown(PointerEventData& eventData) {
+    if (!IsPrimary(eventData)) return;
     input = eventData.position;
     pos0 = eventData.position;
     StartCheckHold();
@@ -18,12 +23,13 @@ void Joystick::StartCheckHold() {
 }
 
 void Joystick::OnDrag(PointerEventData& eventData) {
+    if (!IsPrimary(eventData)) return;
     input = eventData.position;
     onDrag.Invoke(input);
 }
 
 void Joystick::OnPointerUp(PointerEventData& eventData) {
-    (void)eventData;
+    if (!IsPrimary(eventData)) return;
     if (isCheckHold) {
         isCheckHold = false;  // the check then reports a tap
         return;

@@ -39,6 +39,7 @@ public:
     void VisitOperations(OperationVisitor& v) override;
 
 private:
+    static bool IsPrimary(const PointerEventData& eventData);
     Routine CheckHold();
 };
 

@@ -91,5 +91,20 @@ TEST_F(JoystickTest, AHoldReportsWhereTheFingerIsWhenTheTimeRunsOut) {
     EXPECT_EQ(joystick->input, Vec2(0));
 }
 
+TEST_F(JoystickTest, ASecondFingerNeitherStartsNorEndsAStrike) {
+    auto first = At({10, 20});
+    joystick->OnPointerDown(first);
+    Frames(4);
+    auto second = At({300, 400});
+    second.pointerId = 1;
+    joystick->OnPointerDown(second);
+    joystick->OnDrag(second);
+    Frames(6);
+    joystick->OnPointerUp(second);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hold 10,20"}));
+    joystick->OnPointerUp(first);
+    EXPECT_EQ(calls.back(), "holdUp 10,20");
+}
+
 }  // namespace
 }  // namespace lf::test
