@@ -220,6 +220,92 @@ std::vector<float> SoundSynth::ElectricLoop() {
 }
 
 namespace {
+
+// A two-pole resonator: the formants that make a buzz sound like a voice.
+class Resonator {
+public:
+    Resonator(float freq, float bandwidth) {
+        const float r = std::exp(-kPi * bandwidth / kRate);
+        a1_ = 2 * r * std::cos(2 * kPi * freq / kRate);
+        a2_ = -r * r;
+        gain_ = 1 - r;
+    }
+    float Step(float in) {
+        const float y = gain_ * in + a1_ * y1_ + a2_ * y2_;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    float a1_, a2_, gain_;
+    float y1_ = 0, y2_ = 0;
+};
+
+// A vowel sung on a gliding pitch with a little roughness: "oof", "argh".
+std::vector<float> Voice(float seconds, float pitchFrom, float pitchTo, float formant1, float formant2, uint32_t seed,
+                         float rasp) {
+    std::vector<float> s(Samples(seconds));
+    Noise noise(seed);
+    Resonator f1(formant1, 90), f2(formant2, 120), f3(2600, 200);
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float u = t / seconds;
+        const float pitch = pitchFrom + (pitchTo - pitchFrom) * u * u + 4 * std::sin(2 * kPi * 6 * t);
+        phase += pitch / kRate;
+        phase -= std::floor(phase);
+        const float buzz = (2 * phase - 1) + rasp * noise.Next();
+        const float voiced = f1.Step(buzz) * 1.0f + f2.Step(buzz) * 0.7f + f3.Step(buzz) * 0.2f;
+        const float env = std::min(1.0f, t / 0.02f) * std::pow(std::max(0.0f, 1 - u), 1.5f);
+        s[i] = voiced * env;
+    }
+    Normalise(s, 0.8f);
+    return s;
+}
+
+}  // namespace
+
+std::vector<float> SoundSynth::Cry(int variant) {
+    switch (variant) {
+        case 0: return Voice(0.32f, 190, 120, 620, 1150, 131, 0.25f);   // "oof"
+        case 1: return Voice(0.42f, 240, 150, 780, 1250, 137, 0.35f);   // "agh"
+        default: return Voice(0.28f, 210, 260, 450, 1800, 139, 0.2f);  // "eh!"
+    }
+}
+
+std::vector<float> SoundSynth::DeathCry() { return Voice(0.9f, 260, 90, 700, 1100, 149, 0.4f); }
+
+std::vector<float> SoundSynth::BodyImpact() {
+    std::vector<float> s(Samples(0.3f));
+    Noise noise(151);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float thump = std::sin(2 * kPi * (75 + 60 * std::exp(-t * 25)) * t) * Envelope(t, 0.002f, 0.08f);
+        s[i] = thump + lp.Step(noise.Next(), 900) * Envelope(t, 0.001f, 0.03f) * 0.8f;
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+std::vector<float> SoundSynth::BodyImpactDead() {
+    std::vector<float> s(Samples(0.5f));
+    Noise noise(157);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float thump = std::sin(2 * kPi * (55 + 80 * std::exp(-t * 18)) * t) * Envelope(t, 0.002f, 0.14f);
+        const float crunch = lp.Step(noise.Next(), 1800 * std::exp(-t * 6) + 300) * Envelope(t, 0.001f, 0.07f);
+        s[i] = thump * 1.2f + crunch;
+    }
+    Normalise(s, 0.95f);
+    return s;
+}
+
+std::vector<float> SoundSynth::TimerBeep() { return Tones({{1760, 1.0f}}, 0.06f, 0.03f); }
+
+namespace {
 using Maker = std::function<std::vector<float>()>;
 const std::map<std::string, Maker, std::less<>>& Makers() {
     static const std::map<std::string, Maker, std::less<>> makers{
@@ -230,6 +316,13 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"success", SoundSynth::Success},     {"alarm", SoundSynth::Alarm},
         {"explosion", SoundSynth::Explosion}, {"fire_loop", SoundSynth::FireLoop},
         {"electric_loop", SoundSynth::ElectricLoop},
+        {"cry_pain_1", [] { return SoundSynth::Cry(0); }},
+        {"cry_pain_2", [] { return SoundSynth::Cry(1); }},
+        {"cry_pain_3", [] { return SoundSynth::Cry(2); }},
+        {"cry_dead", SoundSynth::DeathCry},
+        {"body_impact", SoundSynth::BodyImpact},
+        {"body_impact_dead", SoundSynth::BodyImpactDead},
+        {"timer_beep", SoundSynth::TimerBeep},
     };
     return makers;
 }

@@ -39,6 +39,12 @@ public:
     static std::vector<float> Explosion();
     static std::vector<float> FireLoop();
     static std::vector<float> ElectricLoop();
+    // Voices of the enemies: short grunts of pain, a death cry, body falls.
+    static std::vector<float> Cry(int variant);
+    static std::vector<float> DeathCry();
+    static std::vector<float> BodyImpact();
+    static std::vector<float> BodyImpactDead();
+    static std::vector<float> TimerBeep();
 };
 
 }  // namespace lf
