@@ -82,7 +82,7 @@ void ContentValidator::CheckFile(const std::string& path) {
         if (EndsWith(path, ".sprite.json")) return void(Assets::Load<Sprite>(path));
         if (EndsWith(path, ".controller.json")) return void(Assets::Load<AnimatorController>(path));
         const auto json = Template::ReadJsonFile((root_ / path).string(), path);
-        if (json.is_object() && json.contains("tracks")) return void(Assets::Load<AnimationClip>(path));
+        if (json.is_object() && (json.contains("tracks") || json.contains("model"))) return void(Assets::Load<AnimationClip>(path));
         CheckTemplate(path);
     } catch (const ContentError& e) {
         faults_.push_back(e.what());

@@ -1,0 +1,462 @@
+#include "tools/enemycreator/EnemyAssembler.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RagdollBuilder.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/mobs/AimMarker.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/mobs/Bone.h"
+#include "game/mobs/DOManager.h"
+#include "game/mobs/MobParameter.h"
+#include "tools/enemycreator/EnemyCreator.h"
+
+namespace lf::tools {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The ragdoll's parts: each has a body, a hit zone and a Bone.
+const std::vector<std::string> kZones = {"Hips",        "Spine",     "Head",    "LeftArm",    "LeftForeArm", "RightArm",
+                                         "RightForeArm", "LeftUpLeg", "LeftLeg", "RightUpLeg", "RightLeg"};
+// Every bone the ragdoll copies from the animation; feet have no body of their own.
+const std::vector<std::string> kBones = {"Spine",    "Hips",      "Head",    "LeftArm",  "LeftForeArm",
+                                         "RightArm", "RightForeArm", "LeftUpLeg", "LeftLeg", "LeftFoot",
+                                         "RightUpLeg", "RightLeg",  "RightFoot"};
+// Parts a blade cuts off, at the elbows and knees.
+const std::vector<std::string> kCuttable = {"LeftForeArm", "RightForeArm", "LeftLeg", "RightLeg"};
+
+bool IsIn(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+Json Pose(const ModelNode& n) {
+    return {{"position", {n.position.x, n.position.y, n.position.z}},
+            {"rotation", {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w}}};
+}
+
+Json Hook(const std::string& target, const std::string& op) { return Json::array({{{"target", target}, {"op", op}}}); }
+
+Json Gradient(const char* from, const char* to) {
+    return {{"colorKeys", {{{"color", from}, {"time", 0}}, {{"color", to}, {"time", 1}}}},
+            {"alphaKeys", {{{"alpha", 1}, {"time", 0}}, {{"alpha", 1}, {"time", 1}}}}};
+}
+
+}  // namespace
+
+EnemyAssembler::EnemyAssembler(Scene& scene, const Model& model, std::string modelPath)
+    : scene_(scene), model_(model), modelPath_(std::move(modelPath)) {}
+
+std::string EnemyAssembler::RagdollPath(const std::string& bone) const {
+    return "#root/Ragdoll/" + model_.NodePath(model_.FindNode(bone));
+}
+
+std::string EnemyAssembler::MecanimPath(const std::string& bone) const {
+    return "#root/" + model_.NodePath(model_.FindNode(bone));
+}
+
+std::vector<std::string> EnemyAssembler::Segments(const std::string& bone) const {
+    std::vector<std::string> out;
+    std::vector<int> stack{model_.FindNode(bone)};
+    while (!stack.empty()) {
+        const int n = stack.back();
+        stack.pop_back();
+        const ModelNode& node = model_.nodes[static_cast<size_t>(n)];
+        if (node.name.rfind("Seg_", 0) == 0) out.push_back(node.name);
+        for (int c : node.children) stack.push_back(c);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string EnemyAssembler::BodyMaterial(const EnemyKind& kind) const {
+    return kind.body.empty() ? MeshPath("Body") : "enemies/body_" + kind.name + ".material.json";
+}
+
+void EnemyAssembler::AddZoneParts(Json& bone, const std::string& name, bool isRagdoll) const {
+    if (isRagdoll && IsIn(kBones, name) && !IsIn(kZones, name)) bone["components"] = Json::array({{{"type", "Bone"}}});
+    if (!isRagdoll || !IsIn(kZones, name)) return;
+    bone["tag"] = "Enemy";
+    bone["components"] = Json::array({{{"type", "Bone"}}, {{"type", "AimMarker"}}});
+    bone["children"].push_back({{"name", "WhipCircle"},
+                                {"active", false},
+                                {"components",
+                                 {{{"type", "MeshRenderer"},
+                                   {"mesh", "proc:cylinder?radius=1&height=0.04&segments=32"},
+                                   {"materials", {"enemies/whip_circle.material.json"}},
+                                   {"isCastShadows", false}}}}});
+    bone["children"].push_back({{"template", "enemies/fx/kick.json"}});
+    bone["children"].push_back({{"template", "enemies/fx/blood.json"}});
+}
+
+// The severed part: hidden until the cut, then loose with its own body.
+void EnemyAssembler::AddCutPiece(Json& bone, const std::string& name) const {
+    Json piece = {{"name", "Cut"}, {"tag", "Enemy"}, {"layer", "AimMarker"}, {"active", false}, {"children", Json::array()}};
+    piece["components"] = Json::array({{{"type", "Rigidbody"}},
+                                       {{"type", "CapsuleCollider"}},
+                                       {{"type", "Bone"}},
+                                       {{"type", "AimMarker"}}});
+    for (const std::string& seg : Segments(name)) {
+        const int node = model_.FindNode(seg);
+        const int parent = model_.nodes[static_cast<size_t>(node)].parent;
+        Json s = {{"name", seg}, {"components", {{{"type", "MeshRenderer"}, {"mesh", MeshPath(seg)}, {"materials", {"#body"}}}}}};
+        if (model_.nodes[static_cast<size_t>(parent)].name != name) s.update(Pose(model_.nodes[static_cast<size_t>(parent)]));
+        piece["children"].push_back(s);
+    }
+    piece["children"].push_back({{"name", "Cap"},
+                                 {"scale", {0.06, 1, 0.06}},
+                                 {"components", {{{"type", "MeshRenderer"}, {"mesh", MeshPath("Cap")},
+                                                  {"materials", {MeshPath("Meat")}}}}}});
+    piece["children"].push_back({{"template", "enemies/fx/blood.json"}});
+    bone["children"].push_back(piece);
+}
+
+void EnemyAssembler::AddEffects(Json& bone, const std::string& name, bool isRagdoll) const {
+    if (!isRagdoll) return;
+    std::vector<const char*> effects;
+    if (name == "Head") effects = {"stars"};
+    if (name == "Spine") effects = {"death", "electric", "flame"};
+    if (name == "Hips") effects = {"lift", "bubble"};
+    for (const char* e : effects) bone["children"].push_back({{"template", std::string("enemies/fx/") + e + ".json"}});
+}
+
+Json EnemyAssembler::RigJson(int index, bool isRagdoll, const EnemyKind& kind) const {
+    const ModelNode& n = model_.nodes[static_cast<size_t>(index)];
+    Json j = {{"name", n.name}};
+    j.update(Pose(n));
+    j["children"] = Json::array();
+    if (isRagdoll) j["layer"] = "AimMarker";
+    AddZoneParts(j, n.name, isRagdoll);
+    AddEffects(j, n.name, isRagdoll);
+    for (int c : n.children) {
+        const ModelNode& child = model_.nodes[static_cast<size_t>(c)];
+        if (child.mesh < 0) {
+            j["children"].push_back(RigJson(c, isRagdoll, kind));
+            continue;
+        }
+        if (!isRagdoll || child.skin >= 0 || child.name == "Cap") continue;
+        const bool isArmor = child.name == "Armor" || child.name == "ArmorStraps";
+        if ((isArmor && !kind.isArmor) || (child.name == "Shield" && !kind.isShield)) continue;
+        const bool isSegment = child.name.rfind("Seg_", 0) == 0;
+        const std::string material = model_.materials[static_cast<size_t>(model_.meshMaterials[static_cast<size_t>(child.mesh)])].name;
+        Json m = {{"name", child.name}, {"active", !isSegment}};
+        m.update(Pose(child));
+        m["components"] = {{{"type", "MeshRenderer"},
+                            {"mesh", MeshPath(model_.meshes[static_cast<size_t>(child.mesh)]->name)},
+                            {"materials", {material == "Body" ? "#body" : MeshPath(material)}}}};
+        if (child.name == "Armor") {
+            m["tag"] = "DynamicObject";
+            m["layer"] = "Carried";
+            m["components"].push_back({{"type", "Rigidbody"}, {"mass", 3}, {"isKinematic", true}});
+            m["components"].push_back({{"type", "BoxCollider"}, {"enabled", false}, {"size", {0.52, 0.5, 0.4}}, {"center", {0, 0.07, 0.02}}});
+            m["components"].push_back({{"type", "MobParameter"}, {"typeMob", 2}, {"typeDO", 4}, {"_live", 5},
+                                       {"velocityDamage", 4}, {"damageForce", 40}, {"damage", 2},
+                                       {"bodyT", "#self"}, {"aimMarkers", {"#self:AimMarker"}}});
+            m["components"].push_back({{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
+                                       {"mobParameter", "#self:MobParameter"}, {"damageKof", 1},
+                                       {"armorCollider", "#self:BoxCollider"}});
+            m["components"].push_back({{"type", "DOManager"}, {"objectLiveT", "#self"}, {"objectLiveGo", "#self"},
+                                       {"objectMobParameter", "#self:MobParameter"}});
+        }
+        if (child.name == "Shield") {
+            m["tag"] = "DynamicObject";
+            m["layer"] = "Carried";
+            m["components"].push_back({{"type", "Rigidbody"}, {"mass", 3}, {"isKinematic", true}});
+            m["components"].push_back({{"type", "BoxCollider"}, {"size", {0.58, 0.58, 0.08}}, {"center", {-0.12, 0, -0.1}}});
+            m["components"].push_back({{"type", "MobParameter"}, {"typeMob", 2}, {"typeDO", 2}, {"_live", 100},
+                                       {"velocityDamage", 4}, {"damageForce", 40}, {"damage", 2},
+                                       {"bodyT", "#self"}, {"aimMarkers", {"#self:AimMarker"}},
+                                       {"objectMobParameter", "#root:MobParameter"}});
+            m["components"].push_back({{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
+                                       {"mobParameter", "#self:MobParameter"}, {"damageKof", 1}});
+        }
+        j["children"].push_back(m);
+    }
+    if (isRagdoll && IsIn(kCuttable, n.name)) AddCutPiece(j, n.name);
+    return j;
+}
+
+Json EnemyAssembler::MobJson(const EnemyKind& kind) const {
+    Json zones = Json::array();
+    for (const std::string& z : kZones) zones.push_back(RagdollPath(z) + ":AimMarker");
+    const std::string spine = RagdollPath("Spine");
+    const std::string hips = RagdollPath("Hips");
+    Json mob = {{"type", "MobParameter"},
+                {"typeMob", 0},
+                {"typeDO", 0},
+                {"_live", kind.life},
+                {"velocityDamage", 5},
+                {"damageForce", 150},
+                {"damage", 2},
+                {"effectDeadPr", spine + "/Death:ParticleSystem"},
+                {"camTargetT", hips},
+                {"bodyT", hips},
+                {"aimMarkers", zones},
+                {"effectElectricPrs", {spine + "/Electric:ParticleSystem"}},
+                {"frequencyElectricShock", 0.3},
+                {"unBladeGo", "#root/Ragdoll/Body"},
+                {"effectFlamePrs", {spine + "/Flame:ParticleSystem"}},
+                {"frequencyFlameShock", 0.3},
+                {"isGravity", true},
+                {"gravityEffects", {hips + "/Lift:ParticleSystem"}},
+                {"bubbleEffect", hips + "/Bubble:ParticleSystem"},
+                {"soundAs", "#root:AudioSource"},
+                {"damageAc", {"sounds/cry_pain_1.wav", "sounds/cry_pain_2.wav", "sounds/cry_pain_3.wav"}},
+                {"deadAc", "sounds/cry_dead.wav"},
+                {"timerAc", "sounds/timer_beep.wav"},
+                {"effectSoundAs", "#root:AudioSource[1]"},
+                {"electricAc", "sounds/electric_loop.wav"},
+                {"flameAc", "sounds/fire_loop.wav"},
+                {"impactAs", "#root:AudioSource[2]"},
+                {"impactAc", "sounds/body_impact.wav"},
+                {"impactDeadAc", "sounds/body_impact_dead.wav"},
+                {"onRagdoll", Hook("#root:Enemy", "RagdollUpdate")},
+                {"onDead", Hook("#root:Enemy", "Dead")},
+                {"onElectricShock", Hook("#root:Enemy", "ElectricShock")},
+                {"onFlameShock", Hook("#root:Enemy", "FlameShock")}};
+    if (kind.isShield) {
+        const std::string shield = RagdollPath("LeftForeArm") + "/Shield";
+        mob["shieldAim"] = shield + ":AimMarker";
+        mob["shieldGo"] = shield;
+        mob["_isShield"] = true;
+        mob["onSelectShield"] = Hook("#root:Enemy", "SetAnimLayerWeight");
+        mob["onSetTypePoseShield"] = Hook("#root:Enemy", "TypePositionShield");
+        mob["onMove"] = Hook("#root:Enemy", "isCurrentMove");
+    }
+    return mob;
+}
+
+Json EnemyAssembler::EnemyJson(const EnemyKind& kind) const {
+    Json renderers = Json::array();
+    renderers.push_back(RagdollPath("Head") + "/HeadMesh:MeshRenderer");
+    for (const ModelNode& n : model_.nodes) {
+        if (n.name.rfind("Seg_", 0) != 0) continue;
+        const std::string bone = model_.nodes[static_cast<size_t>(n.parent)].name;
+        renderers.push_back(RagdollPath(bone) + "/" + n.name + ":MeshRenderer");
+    }
+    for (const std::string& c : kCuttable) {
+        for (const std::string& seg : Segments(c)) renderers.push_back(RagdollPath(c) + "/Cut/" + seg + ":MeshRenderer");
+        renderers.push_back(RagdollPath(c) + "/Cut/Cap:MeshRenderer");
+    }
+    if (kind.isArmor) renderers.push_back(RagdollPath("Spine") + "/ArmorStraps:MeshRenderer");
+    Json bones = Json::array();
+    for (const std::string& b : kBones) bones.push_back(RagdollPath(b) + ":Bone");
+    return {{"type", "Enemy"},
+            {"enemyGo", "#root"},
+            {"enemyT", "#root"},
+            {"enemyRb", "#root:Rigidbody"},
+            {"enemyCol", "#root:CapsuleCollider"},
+            {"enemyAnim", "#root:Animator"},
+            {"mobParameter", "#root:MobParameter"},
+            {"face", "#root:Face"},
+            {"speedMove", kind.speedMove},
+            {"speedRotate", 3},
+            {"effectUnconsciousPr", RagdollPath("Head") + "/Stars:ParticleSystem"},
+            {"enemyParameter", {{"isMove", true}}},
+            {"speedAnimLayerWeight", 6},
+            {"meshRenderers", renderers},
+            {"skinneds", {"#root/Ragdoll/Body:SkinnedMeshRenderer"}},
+            {"electricShockGradient", Gradient("#7FE0FF", "#000000")},
+            {"timeBlendAnim", 0.5},
+            {"delayOutRagdoll", 1.2},
+            {"layerMask", Layers::GetMask({"Default", "Terrain", "DynamicObject"})},
+            {"bones", bones}};
+}
+
+Json EnemyAssembler::RootComponents(const EnemyKind& kind) const {
+    Json builder = {{"type", "RagdollBuilder"},
+                    {"pelvis", RagdollPath("Hips")},
+                    {"leftHips", RagdollPath("LeftUpLeg")},
+                    {"leftKnee", RagdollPath("LeftLeg")},
+                    {"leftFoot", RagdollPath("LeftFoot")},
+                    {"rightHips", RagdollPath("RightUpLeg")},
+                    {"rightKnee", RagdollPath("RightLeg")},
+                    {"rightFoot", RagdollPath("RightFoot")},
+                    {"leftArm", RagdollPath("LeftArm")},
+                    {"leftElbow", RagdollPath("LeftForeArm")},
+                    {"rightArm", RagdollPath("RightArm")},
+                    {"rightElbow", RagdollPath("RightForeArm")},
+                    {"middleSpine", RagdollPath("Spine")},
+                    {"head", RagdollPath("Head")},
+                    {"totalMass", kTotalMass * kind.scale * kind.scale * kind.scale},
+                    {"isBuildOnAwake", false}};
+    Json creator = {{"type", "EnemyCreator"}, {"mobParameter", "#root:MobParameter"}};
+    for (const std::string& b : kBones) {
+        creator["bones"].push_back(RagdollPath(b) + ":Bone");
+        creator["mecanimTs"].push_back(MecanimPath(b));
+    }
+    for (const std::string& z : kZones) creator["aimMarkers"].push_back(RagdollPath(z) + ":AimMarker");
+    return Json::array({EnemyJson(kind),
+                        MobJson(kind),
+                        {{"type", "Rigidbody"}, {"mass", 40}, {"constraints", 112}},
+                        {{"type", "CapsuleCollider"}, {"radius", 0.3}, {"height", 1.8}, {"direction", 1}, {"center", {0, 0.9, 0}}},
+                        {{"type", "Animator"}, {"controller", "enemies/enemy.controller.json"}},
+                        {{"type", "Face"},
+                         {"faces", {"enemies/face_angry.png", "enemies/face_fear.png", "enemies/face_dead.png"}},
+                         {"faceMr", RagdollPath("Head") + "/HeadMesh:MeshRenderer"}},
+                        {{"type", "AudioSource"}},
+                        {{"type", "AudioSource"}, {"isLoop", true}},
+                        {{"type", "AudioSource"}},
+                        builder,
+                        creator});
+}
+
+Json EnemyAssembler::Tree(const EnemyKind& kind) const {
+    const int rig = model_.FindNode("Rig");
+    Json ragdollRig = RigJson(rig, true, kind);
+    Json body = {{"name", "Body"},
+                 {"components", {{{"type", "SkinnedMeshRenderer"}, {"mesh", MeshPath("Body")}, {"materials", {"#body"}}}}}};
+    for (int j : model_.skins.at(0).joints) body["components"][0]["bones"].push_back(RagdollPath(model_.nodes[static_cast<size_t>(j)].name));
+    Json root = {{"name", "Enemy_" + kind.name},
+                 {"tag", "Enemy"},
+                 {"layer", "Enemy"},
+                 {"scale", {kind.scale, kind.scale, kind.scale}},
+                 {"components", RootComponents(kind)},
+                 {"children", {RigJson(rig, false, kind),
+                               {{"name", "Ragdoll"}, {"tag", "Enemy"}, {"layer", "AimMarker"}, {"children", {ragdollRig, body}}}}}};
+    return root;
+}
+
+namespace {
+
+void ReplaceBody(Json& j, const std::string& material) {
+    if (j.is_string() && j.get<std::string>() == "#body") {
+        j = material;
+        return;
+    }
+    if (j.is_array() || j.is_object()) {
+        for (auto& child : j) ReplaceBody(child, material);
+    }
+}
+
+Transform& Find(GameObject& root, const std::string& refPath) {
+    // refPath is "#root" or "#root/A/B"
+    if (refPath == "#root") return root.transform();
+    Transform* t = root.transform().Find(refPath.substr(6));
+    if (!t) throw std::runtime_error("the assembled enemy has no " + refPath);
+    return *t;
+}
+
+template <class T>
+T& Get(GameObject& root, const std::string& refPath) {
+    T* c = Find(root, refPath).gameObject().GetComponent<T>();
+    if (!c) throw std::runtime_error("the assembled enemy has no component at " + refPath);
+    return *c;
+}
+
+ParticleSystem* ChildEffect(Transform& t, const char* name) {
+    Transform* c = t.Find(name);
+    return c ? c->gameObject().GetComponent<ParticleSystem>() : nullptr;
+}
+
+// A ring around the limb at the middle of its collider.
+void PlaceRing(Transform& ring, const CapsuleCollider& capsule) {
+    ring.SetLocalPosition(capsule.center());
+    const float r = capsule.radius() * 1.35f;
+    ring.SetLocalScale({r, 1, r});
+    const Vec3 turn = capsule.direction() == 0 ? Vec3(0, 0, 90) : capsule.direction() == 2 ? Vec3(90, 0, 0) : Vec3(0);
+    ring.SetLocalEulerAngles(turn);
+}
+
+void CopyCapsule(CapsuleCollider& to, const CapsuleCollider& from) {
+    to.SetDirection(from.direction());
+    to.SetRadius(from.radius());
+    to.SetHeight(from.height());
+    to.SetCenter(from.center());
+}
+
+}  // namespace
+
+void EnemyAssembler::FitHead(GameObject& root) const {
+    const float s = root.transform().localScale().x;
+    Rigidbody& head = Get<Rigidbody>(root, RagdollPath("Head"));
+    auto& capsule = Get<CapsuleCollider>(root, RagdollPath("Head"));
+    // The head is big and round: a heavy ball, as heavy as the chest, so a
+    // blow to it counts fully.
+    capsule.SetDirection(1);
+    capsule.SetRadius(0.19f);
+    capsule.SetHeight(0.42f);
+    capsule.SetCenter({0, 0.16f, 0});
+    head.SetMass(Get<Rigidbody>(root, RagdollPath("Spine")).mass());
+    (void)s;
+}
+
+void EnemyAssembler::FillZones(GameObject& root, const EnemyKind& kind) const {
+    MobParameter& mob = Get<MobParameter>(root, "#root");
+    for (const std::string& name : kZones) {
+        Transform& bone = Find(root, RagdollPath(name));
+        AimMarker& z = *bone.gameObject().GetComponent<AimMarker>();
+        z.effectKickPs = ChildEffect(bone, "Kick");
+        z.effectBloodPs = ChildEffect(bone, "Blood");
+        z.whipCircleGo = &bone.Find("WhipCircle")->gameObject();
+        PlaceRing(*bone.Find("WhipCircle"), *bone.gameObject().GetComponent<CapsuleCollider>());
+        z.isSlowMoDead = name == "Head";
+        if (IsIn(kCuttable, name)) FillCut(root, bone, z, mob);
+    }
+    if (kind.isArmor) {
+        Transform& chest = Find(root, RagdollPath("Spine"));
+        AimMarker& z = *chest.gameObject().GetComponent<AimMarker>();
+        z.isArmor = true;
+        z.armorCollider = chest.gameObject().GetComponent<CapsuleCollider>();
+        z.doArmor = chest.Find("Armor")->gameObject().GetComponent<DOManager>();
+        z.armorGo = &chest.Find("ArmorStraps")->gameObject();
+        z.takeOffArmorActiveAngle = 35;
+    }
+}
+
+void EnemyAssembler::FillCut(GameObject& root, Transform& bone, AimMarker& zone, MobParameter& mob) const {
+    zone.isBlade = true;
+    for (const std::string& seg : Segments(bone.gameObject().name)) {
+        zone.hideBonesGo.push_back(&Find(root, FindSegmentPath(seg)).gameObject());
+    }
+    Transform& cut = *bone.Find("Cut");
+    CopyCapsule(*cut.gameObject().GetComponent<CapsuleCollider>(), *bone.gameObject().GetComponent<CapsuleCollider>());
+    Rigidbody& rb = *cut.gameObject().GetComponent<Rigidbody>();
+    rb.SetMass(bone.gameObject().GetComponent<Rigidbody>()->mass());
+    Bone& b = *cut.gameObject().GetComponent<Bone>();
+    b.boneRagdollT = &cut;
+    b.boneRagdollRb = &rb;
+    AimMarker& piece = *cut.gameObject().GetComponent<AimMarker>();
+    piece.objectT = &cut;
+    piece.objectRb = &rb;
+    piece.bone = &b;
+    piece.mobParameter = &mob;
+    piece.effectBloodPs = ChildEffect(cut, "Blood");
+    zone.unhideAimMarkers.push_back(&piece);
+}
+
+std::string EnemyAssembler::FindSegmentPath(const std::string& seg) const {
+    const int node = model_.FindNode(seg);
+    return RagdollPath(model_.nodes[static_cast<size_t>(model_.nodes[static_cast<size_t>(node)].parent)].name) + "/" + seg;
+}
+
+nlohmann::ordered_json EnemyAssembler::Build(const EnemyKind& kind, GameObject* setUp) {
+    Json tree = Tree(kind);
+    ReplaceBody(tree, BodyMaterial(kind));
+    const Template tpl(tree, "enemies/" + kind.name + ".json");
+    GameObject& root = Instantiate(tpl);
+    root.GetComponent<RagdollBuilder>()->Build();
+    FitHead(root);
+    FillZones(root, kind);
+    EnemyCreator& creator = *root.GetComponent<EnemyCreator>();
+    creator.enemyMass = Get<Rigidbody>(root, RagdollPath("Spine")).mass();
+    creator.SetBone();
+    creator.SetAimMarker();
+    creator.SetParticle();
+    if (setUp) {
+        for (auto& z : setUp->GetComponent<MobParameter>()->aimMarkers) creator.aimMarkers2.push_back(z);
+        creator.SetWhipCircle();
+    }
+    // The assembly tools go; what they computed stays.
+    scene_.Destroy(creator);
+    scene_.Destroy(*root.GetComponent<RagdollBuilder>());
+    return DumpTree(root);
+}
+
+}  // namespace lf::tools
