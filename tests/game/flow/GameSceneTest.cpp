@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/TreeBuilder.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
@@ -47,7 +48,9 @@ protected:
         // Templates name layers, so the layer table comes before any content.
         PhysicsSettings::LoadFromContent();
         // The windowed game makes its sounds; here any clip of the name will do.
-        for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh", "crack", "hit"}) {
+        for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh", "crack", "hit", "cry_pain_1",
+                                 "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop", "fire_loop",
+                                 "body_impact", "body_impact_dead"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
         AppInfo::SetPersistentDataPath(dir.path());
@@ -67,6 +70,8 @@ protected:
         loop.reset();
         scene.reset();
         scene = std::make_unique<Scene>();
+        // As the game's own scene: enemies stand on terrain physics finds.
+        scene->AddSubsystem<PhysicsWorld>();
         loop = std::make_unique<MainLoop>(*scene);
         const std::string path = "scenes/game.json";
         TreeBuilder builder(*scene, path);
