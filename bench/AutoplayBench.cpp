@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     const int levels = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const auto seed = static_cast<uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
     Log::SetQuiet(true);
-    Assets::SetContentRoot(Assets::FindContentRoot(std::filesystem::absolute(argv[0])));
+    Assets::SetContentRoot(Assets::FindContentRoot(std::filesystem::absolute(argv[0]), LASHFALL_SOURCE_CONTENT_DIR));
     Template::RegisterLoader();
     const ScratchDirectory dataDir;
     AppInfo::SetPersistentDataPath(dataDir.path());
