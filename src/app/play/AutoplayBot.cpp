@@ -8,6 +8,8 @@
 #include "app/play/ScenarioPlayer.h"
 #include "app/play/TargetResolver.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
 
@@ -26,6 +28,9 @@ constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within
 constexpr float kThrowSeconds = 0.45f;
 constexpr float kThrowOffEdge = 0.55f;      // chances, when the move is possible
 constexpr float kThrowIntoEnemy = 0.3f;
+// A strike ray reaches this far from the camera; farther enemies are left
+// to walk up rather than lashed at in vain.
+constexpr float kReach = 10;
 
 // The buttons that carry play on, in the order a player would press them.
 // The revive asks for a video and is left alone.
@@ -58,6 +63,15 @@ std::vector<ScenarioStep> Throw(const ScenarioTarget& to) {
     grip.timeout = kGripTimeout;
     return {Step(TypeAction::Hold, {Enemy(TypeTarget::EnemyMainZone)}, kHoldSeconds), grip,
             Step(TypeAction::Wait, {}, 0.1f), Step(TypeAction::Release, {}, 0)};
+}
+
+// Near enough to strike, and on the screen to be touched.
+bool isWithinReach(const AimMarker& zone) {
+    const Camera* camera = GameView::ViewCamera();
+    if (!camera) return false;
+    const Vec3 at = zone.transform().position();
+    if (glm::length(at - camera->transform().position()) > kReach) return false;
+    return TargetResolver::WorldToScreen(at, TargetResolver::TypeUse::Press).has_value();
 }
 
 }  // namespace
@@ -138,11 +152,12 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
 // Knock one off the edge when an edge is in view, now and then throw one
 // into another, and otherwise go for the head.
 void AutoplayBot::Attack() {
-    const float roll = Draw();
     MobParameter* nearest = GameView::NearestLiveEnemy();
     const AimMarker* zone = nearest ? GameView::MainZone(*nearest) : nullptr;
-    const bool isStanding = nearest && !nearest->isRagdoll();
-    if (zone && isStanding && roll < kThrowOffEdge) {
+    if (!zone || !isWithinReach(*zone)) return;
+    const float roll = Draw();
+    const bool isStanding = !nearest->isRagdoll();
+    if (isStanding && roll < kThrowOffEdge) {
         ScenarioTarget edge;
         edge.type = TypeTarget::BeyondEdge;
         const auto beyond = GameView::BeyondEdge(zone->transform().position(), edge.distance);
@@ -151,7 +166,7 @@ void AutoplayBot::Attack() {
             return;
         }
     }
-    if (zone && GameView::LiveEnemies().size() > 1 && roll < kThrowOffEdge + kThrowIntoEnemy) {
+    if (GameView::LiveEnemies().size() > 1 && roll < kThrowOffEdge + kThrowIntoEnemy) {
         Begin("throw into enemy", Throw(Enemy(TypeTarget::EnemyMainZone, true)));
         return;
     }
