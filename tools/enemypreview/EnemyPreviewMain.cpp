@@ -45,6 +45,14 @@ int main(int argc, char** argv) {
                                                   "scenes/enemy_preview.json"));
         GameObject& e = Instantiate(*Assets::Load<Template>(enemy));
         e.transform().SetEulerAngles({0, 20, 0});
+        // Close on the body: standing at its height, fallen at the ground behind it.
+        if (GameObject* camera = scene.Find("Camera")) {
+            const bool isDown = pose != "stand";
+            const Vec3 eye = isDown ? Vec3(1.7f, 1.9f, 1.5f) : Vec3(1.0f, 1.45f, 3.3f);
+            const Vec3 look = isDown ? Vec3(0, 0.15f, -0.55f) : Vec3(0, 0.95f, 0);
+            camera->transform().SetPosition(eye);
+            camera->transform().SetForward(look - eye);
+        }
         auto& director = scene.CreateObject("Director").AddComponent<tools::PreviewDirector>();
         director.pose = pose;
         director.enemyGo = &e;
