@@ -64,6 +64,7 @@ TEST(LevelDescriptionReaderTest, FaultsNameTheFileAndTheLine) {
         {head + "section start\nsection finish\n  spawn 0 8 base\n", "line 5", "the finish holds enemy spawns"},
         {head + "section start\n", "section", "at least two sections"},
         {"look x.look\nsection start\nsection finish\n", "level", "no name"},
+        {head + "onend /A:B Op 1e400\n", "line 3", "is not a JSON value"},
     };
     for (const Case& c : cases) {
         try {

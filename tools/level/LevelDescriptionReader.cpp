@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonInput.h"
 #include "tools/level/DescriptionLines.h"
 
 namespace lf::tools {
@@ -93,8 +94,8 @@ void LevelDescriptionReader::Listener(const DescriptionLine& line) {
     ListenerDescription l{line.words[1], line.words[2], std::nullopt};
     if (line.words.size() == 4) {
         try {
-            l.arg = nlohmann::ordered_json::parse(line.words[3]);
-        } catch (const nlohmann::json::parse_error&) {
+            l.arg = JsonInput::Parse(line.words[3]);
+        } catch (const JsonInputError&) {
             lines_.Fail(line, "the argument '" + line.words[3] + "' is not a JSON value");
         }
     }
