@@ -115,6 +115,11 @@ public:
 
 protected:
     Component() = default;
+    // For components that override none of Update, LateUpdate and
+    // FixedUpdate, called in their constructor: the scene's per-frame passes
+    // then never visit them (a ragdoll's forty bodies, colliders and joints
+    // cost those passes more than anything they do).
+    void SkipFrameHooks() { isFrameHooked_ = false; }
 
 private:
     friend class GameObject;
@@ -130,6 +135,7 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool isFrameHooked_ = true;
     int routineCount_ = 0;
 };
 

@@ -74,7 +74,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 void Scene::OnComponentAdded(Component& c) {
     ++liveComponents_;
-    updatable_.push_back(&c);
+    if (c.isFrameHooked_) updatable_.push_back(&c);
     if (buildDepth_ == 0 && c.gameObject().activeInHierarchy()) Wake(c);
 }
 

@@ -11,6 +11,7 @@ namespace lf {
 class Transform final : public Component {
 public:
     LF_COMPONENT(Transform)
+    Transform() { SkipFrameHooks(); }
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }

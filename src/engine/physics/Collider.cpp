@@ -15,6 +15,7 @@
 namespace lf {
 
 Collider::Collider() {
+    SkipFrameHooks();
     static uint64_t made = 0;
     creationOrder_ = ++made;
 }

@@ -13,7 +13,7 @@
 
 namespace lf {
 
-Joint::Joint() = default;
+Joint::Joint() { SkipFrameHooks(); }
 
 Joint::~Joint() {
     if (world_) world_->Remove(*this);

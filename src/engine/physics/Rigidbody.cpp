@@ -35,7 +35,7 @@ btVector3 Factor(TypeConstraints set, TypeConstraints x, TypeConstraints y, Type
 
 }  // namespace
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() { SkipFrameHooks(); }
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Remove(*this);
