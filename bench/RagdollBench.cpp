@@ -2,8 +2,10 @@
 // 10 joints each) dropped on a plane for 3000 fixed steps of 0.02 s, once in
 // a plain Bullet world built here and once through the engine's components
 // and main loop. Both worlds get the same bodies, shapes, joints, limits,
-// damping, sleeping and solver settings. The last line is the engine's time
-// over the plain time.
+// damping, sleeping and solver settings, and the plain world puts jittering
+// bodies at rest to sleep by the same rule as the engine (RestDetector). It
+// prints how many of the ragdolls are asleep 5 s after the drop, and last the
+// engine's time over the plain time.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RestDetector.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -42,9 +45,11 @@ double CpuSeconds() {
 constexpr int kRagdolls = 20;
 constexpr int kSteps = 3000;
 constexpr int kFallSteps = 300;  // the first six seconds: falling and settling
+constexpr int kSettleSteps = 250;  // five seconds after the drop, every ragdoll should sleep
 constexpr float kStep = 0.02f;
 constexpr float kTotalMass = 20;
 constexpr float kLimitBias = 0.6f;
+constexpr float kConeSoftness = 0.2f;
 
 // One bone of a T-posed humanoid: its capsule runs from `from` to `to`.
 struct Part {
@@ -136,6 +141,7 @@ public:
         world_.addRigidBody(body.get());
         shapes_.push_back(std::move(ground));
         bodies_.push_back(std::move(body));
+        rests_.resize(1);
         for (int r = 0; r < kRagdolls; ++r) AddRagdoll(Origin(r));
     }
 
@@ -144,7 +150,10 @@ public:
         for (auto& b : bodies_) world_.removeRigidBody(b.get());
     }
 
-    void Step() { world_.stepSimulation(kStep, 0); }
+    void Step() {
+        world_.stepSimulation(kStep, 0);
+        PutRestingIslandsToSleep();
+    }
     int SleepingBodies() const {
         int sleeping = 0;
         for (size_t i = 1; i < bodies_.size(); ++i) sleeping += bodies_[i]->isActive() ? 0 : 1;
@@ -152,6 +161,78 @@ public:
     }
 
 private:
+    struct Rest {
+        btVector3 anchor{0, 0, 0};
+        btMatrix3x3 basis = btMatrix3x3::getIdentity();
+        float seconds = 0;
+        float slowSeconds = 0;
+        bool wasAsleep = true;
+    };
+    enum : uint8_t { kAtRest = 1, kSlow = 2 };
+
+    // The engine's rule (RestDetector), written against Bullet alone.
+    bool IsAtRest(btRigidBody& b, Rest& r) {
+        const bool isAsleep = !b.isActive();
+        const bool hasWoken = r.wasAsleep && !isAsleep;
+        r.wasAsleep = isAsleep;
+        if (isAsleep) return true;
+        const btTransform& t = b.getCenterOfMassTransform();
+        if (hasWoken) {
+            r = Rest{t.getOrigin(), t.getBasis(), 0, 0, false};
+            return false;
+        }
+        const bool isSlow = b.getLinearVelocity().length() < RestDetector::kSettleSpeed &&
+                            b.getAngularVelocity().length() < RestDetector::kSettleTurn;
+        r.slowSeconds = isSlow ? r.slowSeconds + kStep : 0;
+        const btMatrix3x3 turn = r.basis.transposeTimes(t.getBasis());
+        const float trace = turn[0][0] + turn[1][1] + turn[2][2];
+        if ((t.getOrigin() - r.anchor).length() > RestDetector::kDistance || trace < RestDetector::kMinTrace) {
+            r = Rest{t.getOrigin(), t.getBasis(), 0, r.slowSeconds, false};
+            return false;
+        }
+        r.seconds += kStep;
+        return r.seconds >= RestDetector::kSeconds;
+    }
+
+    void PutRestingIslandsToSleep() {
+        bool isAnyAwake = false;
+        for (size_t i = 1; i < bodies_.size(); ++i) {
+            if (bodies_[i]->isActive()) {
+                isAnyAwake = true;
+            } else {
+                rests_[i].wasAsleep = true;
+            }
+        }
+        if (!isAnyAwake) return;
+        islands_.assign(bodies_.size() * 2 + 1, kAtRest | kSlow);
+        for (size_t i = 1; i < bodies_.size(); ++i) {
+            btRigidBody& b = *bodies_[i];
+            if (!b.isActive()) continue;
+            const bool isAtRest = IsAtRest(b, rests_[i]);
+            const int tag = b.getIslandTag();
+            if (tag < 0) continue;
+            if (!isAtRest) islands_[static_cast<size_t>(tag)] &= static_cast<uint8_t>(~kAtRest);
+            if (b.isActive() && rests_[i].slowSeconds < RestDetector::kSettleDelay) {
+                islands_[static_cast<size_t>(tag)] &= static_cast<uint8_t>(~kSlow);
+            }
+        }
+        for (size_t i = 1; i < bodies_.size(); ++i) {
+            btRigidBody& b = *bodies_[i];
+            const int tag = b.getIslandTag();
+            if (!b.isActive() || tag < 0) continue;
+            const uint8_t island = islands_[static_cast<size_t>(tag)];
+            if (island & kAtRest) {
+                b.setLinearVelocity(btVector3(0, 0, 0));
+                b.setAngularVelocity(btVector3(0, 0, 0));
+                b.setActivationState(ISLAND_SLEEPING);
+                rests_[i].wasAsleep = true;
+            } else if (island & kSlow) {
+                b.setLinearVelocity(b.getLinearVelocity() * (1 - RestDetector::kSettleDamping));
+                b.setAngularVelocity(b.getAngularVelocity() * (1 - RestDetector::kSettleDamping));
+            }
+        }
+    }
+
     void AddRagdoll(const Vec3& origin) {
         const size_t first = bodies_.size();
         for (const Part& p : Parts()) {
@@ -174,6 +255,7 @@ private:
             world_.addRigidBody(body.get());
             shapes_.push_back(std::move(shape));
             bodies_.push_back(std::move(body));
+            rests_.resize(bodies_.size());
         }
         for (const JointPlan& j : Joints()) {
             const Part& child = Parts()[static_cast<size_t>(j.child)];
@@ -190,7 +272,7 @@ private:
                 c = std::move(hinge);
             } else {
                 auto cone = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
-                cone->setLimit(glm::radians(j.c), glm::radians(j.b), glm::radians(j.a), 1.0f, kLimitBias);
+                cone->setLimit(glm::radians(j.c), glm::radians(j.b), glm::radians(j.a), kConeSoftness, kLimitBias);
                 c = std::move(cone);
             }
             world_.addConstraint(c.get(), true);
@@ -206,6 +288,8 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
+    std::vector<Rest> rests_;  // by body
+    std::vector<uint8_t> islands_;
 };
 
 // ---- through the engine ------------------------------------------------------
@@ -221,6 +305,16 @@ public:
     }
 
     void Step() { loop_.Frame(kStep); }
+    // Ragdolls every body of which is asleep.
+    int SleepingRagdolls() {
+        int ragdolls = 0;
+        for (GameObject* r : scene_.roots()) {
+            const auto parts = r->GetComponentsInChildren<Rigidbody>();
+            if (parts.empty()) continue;
+            ragdolls += std::all_of(parts.begin(), parts.end(), [](Rigidbody* rb) { return rb->IsSleeping(); }) ? 1 : 0;
+        }
+        return ragdolls;
+    }
     int SleepingBodies() {
         int sleeping = 0;
         for (GameObject* r : scene_.roots()) {
@@ -321,6 +415,9 @@ int main() {
     std::printf("%d ragdolls, %d steps of %.2f s\n", kRagdolls, kSteps, kStep);
     Print("bullet", raw);
     Print("engine", engine);
+    EngineScene dropped;
+    for (int i = 0; i < kSettleSteps; ++i) dropped.Step();
+    std::printf("ragdolls asleep after settling: %d of %d\n", dropped.SleepingRagdolls(), kRagdolls);
     std::printf("ragdoll overhead ratio: %.2f\n", engine.total() / raw.total());
     return 0;
 }

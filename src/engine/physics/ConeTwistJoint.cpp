@@ -17,6 +17,11 @@ constexpr float kMinSpan = 0.5f;
 // Twice Bullet's default push back out of a limit: at the default a ragdoll
 // lying under its own weight sags some degrees past its limits.
 constexpr float kLimitBias = 0.6f;
+// The share of each span that turns freely; beyond it the limit comes on
+// gradually. Hard limits (1) kept a lying ragdoll twitching against them at
+// a few rad/s, so it never slept; at 0.2 twenty dropped ragdolls all sleep
+// within 5 s.
+constexpr float kLimitSoftness = 0.2f;
 
 bool IsLimit(float degrees) { return degrees >= 0 && degrees <= 180; }
 
@@ -51,7 +56,7 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody&
                                                                     const btTransform& frameB) const {
     auto c = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
     // Bullet's first span turns about the frame's z, its second about y (the swing axis).
-    c->setLimit(Span(swing2Limit_), Span(swing1Limit_), Span(twistLimit_), 1.0f, kLimitBias);
+    c->setLimit(Span(swing2Limit_), Span(swing1Limit_), Span(twistLimit_), kLimitSoftness, kLimitBias);
     return c;
 }
 

@@ -101,6 +101,14 @@ void PhysicsWorld::Reinsert(Rigidbody& body) {
     if (!body.isInWorld_) return;
     world_->removeRigidBody(body.body_.get());
     world_->addRigidBody(body.body_.get());
+    WakeChanged(body);
+}
+
+void PhysicsWorld::WakeChanged(Rigidbody& body) {
+    // A dynamic body that changed (shape, layer, kinematic switch, the layer
+    // matrix) wakes: asleep, it would look for no contacts, so it would end
+    // the ones it has and never fall through what it may now pass.
+    if (!body.body_->isStaticOrKinematicObject()) body.body_->activate(true);
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -270,6 +278,7 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
     if (body.isInWorld_ || !body.body_) return;
     world_->addRigidBody(body.body_.get());
     body.isInWorld_ = true;
+    WakeChanged(body);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
@@ -334,6 +343,7 @@ void PhysicsWorld::PhysicsStep(float step) {
     SyncTransforms();
     world_->stepSimulation(step, 0);
     PoseSync::Pull(*this);
+    rest_.Update(bodies_, step);
     ContactDispatcher::Dispatch(contacts_.TakeEvents());
 }
 

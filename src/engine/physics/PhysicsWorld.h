@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/RestDetector.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -80,6 +81,7 @@ private:
     void ParkBody(Rigidbody& body);
     void InsertBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
+    void WakeChanged(Rigidbody& body);
     void UnbuildJointsOf(const Rigidbody& body);
     void BuildJoints();
     void ReinsertAll();
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<CollisionFilter> filter_;
     ContactTracker contacts_;
+    RestDetector rest_;
 
     std::vector<Rigidbody*> bodies_;           // parents before children once sorted
     std::vector<Collider*> colliders_;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/CollisionOwner.h"
+#include "engine/physics/RestDetector.h"
 #include "engine/physics/TypeConstraints.h"
 #include "engine/physics/TypeForceMode.h"
 
@@ -75,6 +76,11 @@ public:
 
     bool IsSleeping() const;
     void Sleep();
+    // Wakes the body and, at the next step, every body jointed to it or
+    // touching it. Forces, velocities, moves, a touch by a moving body and a
+    // joint made to it wake a body by themselves; game code calls this where
+    // it acts on a body some other way (a grip that holds it still, a blast
+    // that reaches it through another).
     void WakeUp();
 
     void VisitFields(FieldVisitor& v) override;
@@ -87,6 +93,7 @@ private:
     friend class BodyBuilder;
     friend class CollisionOwner;
     friend class Joint;
+    friend class RestDetector;
 
     // Pushes mass, damping, gravity, axis locks and the kinematic flag into
     // the Bullet body, for a world stepping by `step` seconds.
@@ -129,6 +136,7 @@ private:
     bool isShapeDirty_ = true;
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
+    RestDetector::State rest_;
 };
 
 }  // namespace lf

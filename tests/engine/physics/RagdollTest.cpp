@@ -107,6 +107,58 @@ TEST_P(RagdollDropTest, ComesToRestWithoutBlowingUp) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, RagdollDropTest, ::testing::Values(1.0f, 0.05f));
 
+// A ragdoll dropped and left alone, asleep.
+class RestingRagdollTest : public RagdollTest {
+protected:
+    void SetUp() override {
+        Time::SetTimeScale(1);
+        Time::SetFixedDeltaTime(0.02f);
+        Ground();
+        ragdoll = &Skeleton({0, 1.5f, 0}).gameObject();
+        Steps(300);  // six seconds
+    }
+    std::vector<Rigidbody*> Parts() { return ragdoll->GetComponentsInChildren<Rigidbody>(); }
+    int Awake() {
+        int awake = 0;
+        for (Rigidbody* rb : Parts()) awake += rb->IsSleeping() ? 0 : 1;
+        return awake;
+    }
+    GameObject* ragdoll = nullptr;
+};
+
+TEST_F(RestingRagdollTest, SettlesAndSleepsWithinSecondsOfTheDrop) {
+    EXPECT_EQ(Awake(), 0);
+    ExpectAtRestWithinLimits(*ragdoll);
+    Steps(50);
+    EXPECT_EQ(Awake(), 0) << "it stays asleep when nothing touches it";
+}
+
+enum class Nudge { Touch, Blast, WakeCall };
+
+class WakingRagdollTest : public RestingRagdollTest, public ::testing::WithParamInterface<Nudge> {
+protected:
+    void Act(Nudge nudge) {
+        const std::vector<Rigidbody*> parts = Parts();
+        switch (nudge) {
+            case Nudge::Touch: Ball("Ball", parts[0]->worldCenterOfMass() + Vec3(0, 0.35f, 0), 0.2f, 5); break;
+            case Nudge::Blast:
+                for (Rigidbody* rb : parts) rb->AddExplosionForce(300, parts[0]->position(), 5, 0, TypeForceMode::Impulse);
+                break;
+            case Nudge::WakeCall: parts.back()->WakeUp(); break;  // what the game calls on a grip
+        }
+    }
+};
+
+TEST_P(WakingRagdollTest, WakesWholeOnATouchABlastOrAWakeCall) {
+    ASSERT_EQ(Awake(), 0);
+    Act(GetParam());
+    Steps(15);  // less than a body needs at rest before it sleeps again
+    EXPECT_EQ(Awake(), static_cast<int>(Parts().size())) << "every part wakes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Nudges, WakingRagdollTest, ::testing::Values(Nudge::Touch, Nudge::Blast, Nudge::WakeCall));
+
+
 TEST_F(RagdollTest, AJointWhoseConnectedBodyIsGoneHoldsNothing) {
     GameObject& hook = scene.CreateObject("Hook");
     hook.transform().SetPosition({0, 5, 0});
