@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PortraitScreenFixture.h"
 #include "TouchScene.h"
 #include "app/play/DrivenRun.h"
 #include "app/play/GameSession.h"
@@ -12,24 +13,14 @@
 #include "app/play/ScenarioLoader.h"
 #include "app/play/ScenarioPlayer.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/UiTypes.h"
 
 namespace lf::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-class ReplayTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetQuiet(true);
-        RegisterUiTypes();
-        Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override { Screen::Reset(); }
-};
+class ReplayTest : public PortraitScreenFixture {};
 
 // What the touch area saw in a recorded run it sees again, frame for frame,
 // through a restart and a change of screen size, from the file's JSON.

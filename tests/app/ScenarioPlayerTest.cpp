@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "PortraitScreenFixture.h"
 #include "TouchScene.h"
 #include "app/play/GameSession.h"
 #include "app/play/ScenarioLoader.h"
 #include "app/play/ScenarioPlayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTypes.h"
 
 namespace lf::test {
 namespace {
@@ -23,15 +21,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class ScenarioPlayerTest : public ::testing::Test {
+class ScenarioPlayerTest : public PortraitScreenFixture {
 protected:
-    void SetUp() override {
-        Log::SetQuiet(true);
-        RegisterUiTypes();
-        Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override { Screen::Reset(); }
-
     // Plays the scenario to its end (or `frames`), frame by frame as the runner does.
     void Play(const std::string& text, int frames = 600) {
         scenario = ScenarioLoader::FromJson(Json::parse(text), "test.json");
