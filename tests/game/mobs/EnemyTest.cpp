@@ -241,12 +241,6 @@ TEST_F(EnemyTest, AStrippedShieldFadesItsLayerOutAndTheEnemyWalksHalfASecondLate
     EXPECT_GT(r.rootRb->velocity().z, 1);
 }
 
-}  // namespace
-}  // namespace lf::test
-
-namespace lf::test {
-namespace {
-
 TEST_F(EnemyTest, AHitKnocksAStandingEnemyDownAndItLiesBeforeGettingUp) {
     Ground();
     EnemyRig r = WokenRig({0, 0, 0}, 6);
@@ -265,12 +259,6 @@ TEST_F(EnemyTest, AHitKnocksAStandingEnemyDownAndItLiesBeforeGettingUp) {
     EXPECT_EQ(r.enemy->currentBlendRagdollMecanim, 0);
     EXPECT_TRUE(r.mob->isLive());
 }
-
-}  // namespace
-}  // namespace lf::test
-
-namespace lf::test {
-namespace {
 
 TEST_F(EnemyTest, AGunEnemyStandsWhileItsGunIsInUseAndAWalkingKindWalksWithoutIt) {
     Ground();
