@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HitZone.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationClipLoader.h"
 #include "engine/anim/Animator.h"
@@ -135,12 +136,7 @@ protected:
         g.AddComponent<CapsuleCollider>();
         Rigidbody& rb = g.AddComponent<Rigidbody>();
         rb.SetUsingGravity(false);
-        AimMarker& zone = g.AddComponent<AimMarker>();
-        zone.mobParameter = &mob;
-        zone.objectT = &g.transform();
-        zone.objectRb = &rb;
-        zone.damageKof = damageKof;
-        return zone;
+        return AddHitZone(g, mob, rb, damageKof);
     }
 
     // A further zone of `mob` on its own object.
@@ -260,12 +256,7 @@ protected:
         Bone& bone = g.AddComponent<Bone>();
         bone.boneRagdollT = &g.transform();
         bone.boneRagdollRb = &rb;
-        AimMarker& zone = g.AddComponent<AimMarker>();
-        zone.mobParameter = &mob;
-        zone.objectT = &g.transform();
-        zone.objectRb = &rb;
-        zone.bone = &bone;
-        zone.damageKof = 0.5f;
+        AddHitZone(g, mob, rb, 0.5f).bone = &bone;
         return g;
     }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../mobs/HitZone.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -153,11 +154,7 @@ protected:
         z.rb->SetUsingGravity(false);
         g.AddComponent<SphereCollider>().SetRadius(0.4f);
         z.mob = mob ? mob : &g.AddComponent<MobParameter>();
-        z.zone = &g.AddComponent<AimMarker>();
-        z.zone->objectT = &g.transform();
-        z.zone->objectRb = z.rb;
-        z.zone->mobParameter = z.mob;
-        z.zone->damageKof = 1;
+        z.zone = &AddHitZone(g, *z.mob, *z.rb, 1);
         z.ring = &scene->CreateObject("Ring", &g.transform());
         z.ring->SetActive(false);
         z.zone->whipCircleGo = z.ring;
