@@ -3,16 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "../GameContent.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "game/collection/Arms.h"
 #include "game/flow/GameTypes.h"
 #include "game/player/CharacterIkAnim.h"
@@ -28,13 +26,7 @@ namespace {
 class HandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
-        RegisterGameTypes();
-        Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
-        PhysicsSettings::LoadFromContent();
-        for (const char* name : {"whoosh", "crack"}) {
-            Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
-        }
+        LoadGameContent({"whoosh", "crack"});
         GameObject& g = scene.CreateObject("Player");
         player = &g.AddComponent<Player>();
         GameObject& cam = scene.CreateObject("Camera", &g.transform());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "PlayerObject.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,10 +26,8 @@ protected:
     void SetUp() override {
         Log::SetQuiet(true);
         RegisterGameTypes();
-        GameObject& g = scene.CreateObject("Player");
-        player = &g.AddComponent<Player>();
-        player->playerT = &g.transform();
-        player->playerCameraT = &scene.CreateObject("Camera", &g.transform()).transform();
+        player = &MakePlayer(scene);
+        player->playerCameraT = &scene.CreateObject("Camera", &player->transform()).transform();
         player->speedMove = 4;
         player->speedJump = 2;
         player->jumpOffset = AnimationCurve::Constant(-10, 10, 1);

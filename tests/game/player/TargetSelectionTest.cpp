@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerObject.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,12 +34,10 @@ protected:
     void SetUp() override {
         Log::SetQuiet(true);
         RegisterGameTypes();
-        GameObject& g = scene.CreateObject("Player");
-        player = &g.AddComponent<Player>();
-        aim = &g.AddComponent<Aim>();
+        player = &MakePlayer(scene);
+        aim = &player->gameObject().AddComponent<Aim>();
         player->aim = aim;
-        player->playerT = &g.transform();
-        player->playerCameraT = &g.transform();
+        player->playerCameraT = &player->transform();
         player->moveDirection = {1, 0, 0};
         player->targetDistanceKof = 1;
     }

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "../GameContent.h"
 #include "../mobs/HitZone.h"
+#include "../player/PlayerObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,13 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -61,13 +61,7 @@ protected:
         scene.reset();
         haptics = std::make_shared<HapticsRecordingBackend>();
         headshots = 0;
-        Log::SetQuiet(true);
-        RegisterGameTypes();
-        Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
-        PhysicsSettings::LoadFromContent();
-        for (const char* name : {"whoosh", "crack", "hit"}) {
-            Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
-        }
+        LoadGameContent({"whoosh", "crack", "hit"});
         Screen::Reset();
         Screen::SetSize(1080, 1920);
         Haptics::SetBackend(haptics);
@@ -108,10 +102,8 @@ protected:
     }
 
     void BuildPlayer() {
-        GameObject& g = scene->CreateObject("Player");
-        player = &g.AddComponent<Player>();
-        player->playerT = &g.transform();
-        GameObject& cam = scene->CreateObject("Camera", &g.transform());
+        player = &MakePlayer(*scene);
+        GameObject& cam = scene->CreateObject("Camera", &player->transform());
         cam.transform().SetLocalPosition({0, 1.6f, 0});
         camera = &cam.AddComponent<Camera>();
         camera->nearClipPlane = 0.1f;
