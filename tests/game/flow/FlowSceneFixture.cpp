@@ -258,18 +258,6 @@ void FlowSceneFixture::BuildCoins(GameObject& hud) {
     }
 }
 
-void FlowSceneFixture::Frames(int count, float frameSeconds) {
-    for (int i = 0; i < count; ++i) loop->Frame(frameSeconds);
-}
-
-bool FlowSceneFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        loop->Frame(kFrame);
-    }
-    return done();
-}
-
 Level& FlowSceneFixture::level() const { return *logic->gameLevel; }
 
 Enemy* FlowSceneFixture::EnemyAt(int section, int spawn) const {

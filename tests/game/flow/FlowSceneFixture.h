@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../SceneLoopFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -38,18 +39,15 @@ namespace lf::test {
 // progression whose worlds all play content/levels/training.json (a start
 // section with one enemy, a yard with two, an empty bridge, the finish).
 // Each test is one run of the game over a fresh data directory.
-class FlowSceneFixture : public ::testing::Test {
+class FlowSceneFixture : public SceneLoopFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    FlowSceneFixture() : SceneLoopFixture(2000) {}
 
     void SetUp() override;
     void TearDown() override;
 
     // Builds the scene; tests may change the save file or fields before this.
     void Build();
-    void Frames(int count, float frameSeconds = kFrame);
-    // Runs frames until `done` holds; false when it never did within `maxFrames`.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000);
 
     Level& level() const;
     Enemy* EnemyAt(int section, int spawn) const;
@@ -62,9 +60,6 @@ protected:
     int DesignEventCount(const std::string& name) const;
 
     TempDir dir;
-    std::shared_ptr<HapticsRecordingBackend> haptics = std::make_shared<HapticsRecordingBackend>();
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<MainLoop> loop;
 
     GameLogic* logic = nullptr;
     UiManager* ui = nullptr;

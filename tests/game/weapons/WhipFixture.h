@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../GameContent.h"
+#include "../SceneLoopFixture.h"
 #include "../mobs/HitZone.h"
 #include "../player/PlayerObject.h"
 #include "engine/audio/AudioClip.h"
@@ -52,9 +53,9 @@ struct FixtureZone {
 // parent, the terrain sound, slow motion, the missions), a player whose
 // camera stands 1.6 above the origin looking along +z, flat terrain, and the
 // real base whip equipped from its content template, with its animations.
-class WhipFixture : public ::testing::Test {
+class WhipFixture : public SceneLoopFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    WhipFixture() : SceneLoopFixture(120) {}
 
     void SetUp() override {
         loop.reset();
@@ -167,17 +168,6 @@ protected:
     Vec2 ScreenOf(Vec3 world) const { return Vec2(camera->WorldToScreenPoint(world)); }
     Vec3 CameraPosition() const { return player->playerCameraT->position(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop->Frame(kFrame);
-    }
-    // Steps frames until `done` holds; false when it never did within `limit`.
-    bool RunUntil(const std::function<bool()>& done, int limit = 120) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            loop->Frame(kFrame);
-        }
-        return done();
-    }
     // A strike started as the touch area's bindings start one.
     void Tap(Vec2 at) {
         player->SetSingleAttack();
@@ -200,9 +190,6 @@ protected:
         return n;
     }
 
-    std::shared_ptr<HapticsRecordingBackend> haptics = std::make_shared<HapticsRecordingBackend>();
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<MainLoop> loop;
     GameLogic* logic = nullptr;
     GameObject* effects = nullptr;
     Player* player = nullptr;
