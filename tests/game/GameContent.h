@@ -19,7 +19,8 @@ inline void LoadGameContent(std::initializer_list<const char*> sounds) {
     Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
     PhysicsSettings::LoadFromContent();
     for (const char* name : sounds) {
-        Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
+        Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav",
+                               AudioClip::Create(name, 441, 1, 44100));
     }
 }
 
