@@ -35,6 +35,16 @@ void MoveToDynamicLayer(GameObject& go) {
     if (layer >= 0) go.SetLayer(layer);
 }
 
+// The mob an armour or a carried object stands for, when it names one.
+MobParameter* CarriedMob(const DOManager* carrier) {
+    return carrier ? carrier->objectMobParameter.get() : nullptr;
+}
+
+// Once let go, what a carrier held collides as a loose object of its own.
+void LetGoOf(const DOManager* carrier) {
+    if (MobParameter* carried = CarriedMob(carrier)) MoveToDynamicLayer(carried->gameObject());
+}
+
 // The hit zone on what was touched: on the collider's object, else on its body's.
 AimMarker* ZoneOf(const Collision& collision) {
     GameObject* go = collision.gameObject();
@@ -320,7 +330,7 @@ void AimMarker::BladeCommon(bool isFull, const Vec3& direction) {
 void AimMarker::TakeOffArmor() {
     if (!isArmor) return;
     if (armorGo) armorGo->SetActive(false);
-    MobParameter* armour = doArmor ? doArmor->objectMobParameter.get() : nullptr;
+    MobParameter* armour = CarriedMob(doArmor.get());
     AimMarker* main = armour && !armour->aimMarkers.empty() ? armour->aimMarkers[0].get() : nullptr;
     if (main) {
         if (main->armorCollider) main->armorCollider->SetEnabled(true);
@@ -333,8 +343,7 @@ void AimMarker::TakeOffArmor() {
 }
 
 void AimMarker::ActiveCollision() {
-    MobParameter* armour = doArmor ? doArmor->objectMobParameter.get() : nullptr;
-    if (armour) MoveToDynamicLayer(armour->gameObject());
+    LetGoOf(doArmor.get());
     onMove.Invoke(true);
     Log::Info("TakeOffArmor_{}", NameOf(doArmor.get()));
 }
@@ -355,8 +364,7 @@ void AimMarker::TakeOffDOObject() {
 }
 
 void AimMarker::ActiveCollisionDOObject() {
-    MobParameter* carried = doDOObject ? doDOObject->objectMobParameter.get() : nullptr;
-    if (carried) MoveToDynamicLayer(carried->gameObject());
+    LetGoOf(doDOObject.get());
     onDOObjectAction2.Invoke();
     Log::Info("TakeOffDOObject{}", NameOf(doDOObject.get()));
 }
