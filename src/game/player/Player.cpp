@@ -1,6 +1,7 @@
 #include "game/player/Player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Instantiate.h"
@@ -49,6 +50,26 @@ bool isLookedAt(const MobParameter& mob, int countLiveEnemy, int countIsDelay) {
     if (isShown && !isSkippedGettingUp(mob, countLiveEnemy, countIsDelay)) return true;
     // A projectile flying at the player.
     return mob.gameObject().CompareTag("PlayerDead");
+}
+
+// Takes a worn or held piece out of the scene for good.
+void Discard(GameObject& piece) {
+    piece.SetActive(false);
+    piece.scene().Destroy(piece);
+}
+
+// A copy of `source` under `parent` and the `T` it carries. A copy carrying
+// none is destroyed again with an error naming what it lacks (`kind`) and
+// what did not happen (`outcome`); both answers are then null.
+template <class T>
+std::pair<GameObject*, T*> CopyCarrying(GameObject& source, Transform* parent, const char* kind,
+                                        const char* outcome) {
+    GameObject& copy = Instantiate(source, parent);
+    T* carried = copy.GetComponentInChildren<T>(true);
+    if (carried) return {&copy, carried};
+    Log::Error("Player: '{}' carries no {}; nothing {}", source.name, kind, outcome);
+    copy.scene().Destroy(copy);
+    return {nullptr, nullptr};
 }
 }  // namespace
 
@@ -218,43 +239,29 @@ void Player::SetWeapon(Weapon& weapon) {
         // a weapon that is about to be destroyed.
         gameWeapon->ReleaseForGood();
         isAttack = false;
-        GameObject& old = gameWeapon->gameObject();
-        old.SetActive(false);
-        old.scene().Destroy(old);
+        Discard(gameWeapon->gameObject());
         gameWeapon = nullptr;
     }
     GameObject& source = weapon.weaponGo ? *weapon.weaponGo : weapon.gameObject();
-    GameObject& copy = Instantiate(source, weaponParent.get());
-    Weapon* equipped = copy.GetComponentInChildren<Weapon>(true);
-    if (!equipped) {
-        Log::Error("Player: '{}' carries no Weapon; nothing equipped", source.name);
-        copy.scene().Destroy(copy);
-        return;
-    }
+    auto [copy, equipped] = CopyCarrying<Weapon>(source, weaponParent.get(), "Weapon", "equipped");
+    if (!equipped) return;
     gameWeapon = equipped;
     if (gameArms && gameArms->ikAnim) gameArms->ikAnim->pointRIk = equipped->weaponHandT;
-    copy.SetActive(true);
+    copy->SetActive(true);
     equipped->Active();
 }
 
 void Player::SetArms(Arms& arms) {
     if (gameArms) {
-        GameObject& old = gameArms->armsGo ? *gameArms->armsGo : gameArms->gameObject();
-        old.SetActive(false);
-        old.scene().Destroy(old);
+        Discard(gameArms->armsGo ? *gameArms->armsGo : gameArms->gameObject());
         gameArms = nullptr;
     }
     GameObject& source = arms.armsGo ? *arms.armsGo : arms.gameObject();
-    GameObject& copy = Instantiate(source, armsParent.get());
-    Arms* worn = copy.GetComponentInChildren<Arms>(true);
-    if (!worn) {
-        Log::Error("Player: '{}' carries no Arms; nothing worn", source.name);
-        copy.scene().Destroy(copy);
-        return;
-    }
+    auto [copy, worn] = CopyCarrying<Arms>(source, armsParent.get(), "Arms", "worn");
+    if (!worn) return;
     gameArms = worn;
     if (gameWeapon && worn->ikAnim) worn->ikAnim->pointRIk = gameWeapon->weaponHandT;
-    copy.SetActive(true);
+    copy->SetActive(true);
 }
 
 void Player::Start() { StartRoutine(AnalizeBug()); }
