@@ -13,7 +13,11 @@ namespace lf {
 
 namespace {
 constexpr int kChannels = 2;
-constexpr int kChunkFrames = 1024;
+// The device's buffer, 5.8 ms: how late a sound starts, and what closing
+// costs, since SDL's audio thread waits out two buffers for the sound to
+// drain after finishing the one it is in (1024 frames made every exit wait
+// about 67 ms).
+constexpr int kChunkFrames = 256;
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend() : voices_(kRate, kChannels) {
