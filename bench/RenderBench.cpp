@@ -8,7 +8,6 @@
 // baseline. Run it under Xvfb (`xvfb-run -a build/release/bench/RenderBench`);
 // without a display it draws offscreen and says so.
 //
-//   --shadow-maps      also measures two shadow maps drawn in turn
 //   --screenshots DIR  writes the same frame drawn both ways to DIR
 #include <SDL2/SDL.h>
 
@@ -258,13 +257,11 @@ World Build(Scene& scene) {
 struct Way {
     const char* name;
     bool isFull;  // the fine meshes, no levels, every item casting
-    int shadowMaps;
 };
 
 void Apply(const Way& way, World& world, RenderEnvironment& env) {
     for (Swappable& s : world.swaps) s.renderer->SetMesh(way.isFull ? s.full : s.budget);
     env = RenderEnvironment{};
-    env.shadowMapCount = way.shadowMaps;
     if (!way.isFull) return;
     env.isLevelsOfDetail = false;
     env.shadowCasterMinSize = 0;
@@ -386,20 +383,17 @@ void Print(const char* name, const Figures& f) {
 }
 
 struct Options {
-    bool isShadowMaps = false;
     std::string screenshots;
 };
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--shadow-maps") == 0) {
-            o.isShadowMaps = true;
-        } else if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc) {
             o.screenshots = argv[++i];
         } else {
             throw std::runtime_error(std::string("unknown option '") + argv[i] +
-                                     "' (--shadow-maps, --screenshots DIR)");
+                                     "' (--screenshots DIR)");
         }
     }
     return o;
@@ -433,8 +427,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const GlContextInfo gl = GlContextInfo::Query();
-    std::vector<Way> ways = {{"full detail", true, 1}, {"frame budget", false, 1}};
-    if (opts.isShadowMaps) ways.push_back({"budget, 2 shadow maps", false, 2});
+    const std::vector<Way> ways = {{"full detail", true}, {"frame budget", false}};
 
     Random::InitState(5);
     std::vector<Figures> figures;
@@ -446,7 +439,7 @@ int main(int argc, char** argv) {
         world = Build(scene);
         Session s{*window, loop, scene};
         figures = Measure(s, world, ways);
-        if (!opts.screenshots.empty()) WriteScreenshots(s, world, {ways[0], ways[1]}, opts.screenshots);
+        if (!opts.screenshots.empty()) WriteScreenshots(s, world, ways, opts.screenshots);
         window->Detach();
     }
     const Figures simulated = SimulationOnly(*window);
@@ -459,9 +452,6 @@ int main(int argc, char** argv) {
                 kBlockFrames - kSettleFrames);
     for (size_t w = 0; w < ways.size(); ++w) Print(ways[w].name, figures[w]);
     Print("drawing off", simulated);
-    for (size_t w = 2; w < ways.size(); ++w) {
-        std::printf("%s: ratio %.2f to one map\n", ways[w].name, figures[w].Mean() / figures[1].Mean());
-    }
     const Figures& budget = figures[1];
     std::printf("render: mean %.2f ms, p99 %.2f ms, %.0f triangles, %.0f draw calls, ratio %.2f to full detail\n",
                 budget.Mean(), budget.Percentile(0.99), budget.PerFrame(budget.triangles),

@@ -21,9 +21,6 @@ struct RenderEnvironment {
     float shadowDistance = 35;  // world units in front of the camera
     float shadowStrength = 0.7f;
     int shadowMapSize = 1024;
-    // 2: two maps drawn in turn, so a frame's map is never one the previous
-    // frame may still be reading.
-    int shadowMapCount = 1;
 
     // Off: every mesh is drawn whole in both passes.
     bool isLevelsOfDetail = true;

@@ -240,15 +240,12 @@ void SceneRenderer::UploadBones(const std::vector<Mat4>& bones) {
 bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const RenderEnvironment& env, GLuint framebuffer,
                                 Stats& stats) {
     if (!sun.isShadows || env.shadowStrength <= 0) return false;
-    // With two maps, this frame draws into the one the last frame did not read.
-    shadowTurn_ = env.shadowMapCount >= 2 ? 1 - shadowTurn_ : 0;
-    shadowMap_ = &shadowMaps_[shadowTurn_];
-    if (!shadowMap_->Ensure(env.shadowMapSize)) return false;
+    if (!shadowMap_.Ensure(env.shadowMapSize)) return false;
     const auto corners = Frustum::Corners(ShadowedViewProjection(camera, env.shadowDistance));
     lightViewProjection_ =
-        ShadowFit::LightViewProjection(corners, sun.transform().forward(), shadowMap_->size(), kCasterReach);
+        ShadowFit::LightViewProjection(corners, sun.transform().forward(), shadowMap_.size(), kCasterReach);
     const Frustum lightView(lightViewProjection_);
-    shadowMap_->BeginDraw(kShadowUnit);
+    shadowMap_.BeginDraw(kShadowUnit);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     // Only faces turned to the light cast: half the triangles, which is most
@@ -290,7 +287,7 @@ void SceneRenderer::SetFrameUniforms(LitProgram& p) {
     ShaderProgram::Set(u.mainTex, 0);
     ShaderProgram::Set(u.shadowMap, kShadowUnit);
     ShaderProgram::Set(u.mainTexST, Vec4(1, 1, 0, 0));
-    ShaderProgram::Set(u.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_->size(), 1)));
+    ShaderProgram::Set(u.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
     const Vec3 sunColour = lights.sun ? Vec3(lights.sun->color) * lights.sun->intensity : Vec3(0);
     const Vec3 towardsSun = lights.sun ? -lights.sun->transform().forward() : Vec3(0, 1, 0);
     ShaderProgram::Set(u.lightDirection, glm::normalize(towardsSun));
@@ -396,7 +393,7 @@ void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const
     ++frameCount_;
     frame_ = Frame{&camera, FindLights(world), &env};
     frame_.hasShadows = frame_.lights.sun && DrawShadows(*frame_.lights.sun, camera, env, framebuffer, stats);
-    if (frame_.hasShadows) shadowMap_->BindForReading(kShadowUnit);
+    if (frame_.hasShadows) shadowMap_.BindForReading(kShadowUnit);
     if (!frame_.lights.points.empty()) frame_.bits |= LitVariant::kPointLights;
     if (env.fog == TypeFog::Linear) frame_.bits |= LitVariant::kFogLinear;
     if (env.fog == TypeFog::ExponentialSquared) frame_.bits |= LitVariant::kFogExponentialSquared;

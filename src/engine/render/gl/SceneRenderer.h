@@ -133,9 +133,7 @@ private:
     GLint depthModel_[2] = {-1, -1};
     GLint depthViewProjection_[2] = {-1, -1};
     GLuint bonesBuffer_ = 0;
-    ShadowMap shadowMaps_[2];
-    int shadowTurn_ = 0;
-    ShadowMap* shadowMap_ = &shadowMaps_[0];
+    ShadowMap shadowMap_;
     Mat4 lightViewProjection_{1};
     MeshCache meshes_;
     ParticleRenderer particles_;
