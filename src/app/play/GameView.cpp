@@ -111,7 +111,7 @@ bool GameView::isInSight(const AimMarker& zone) {
     const float length = glm::length(to);
     if (length <= 0) return false;
     RaycastHit hit;
-    if (!Physics::Raycast(origin, to / length, hit, length + 0.5f, player->LayerMaskBits())) return false;
+    if (!Physics::ObserveRaycast(origin, to / length, hit, length + 0.5f, player->LayerMaskBits())) return false;
     const GameObject* g = hit.gameObject();
     const AimMarker* struck = g ? g->GetComponent<AimMarker>() : nullptr;
     return struck && struck->mobParameter.get() == zone.mobParameter.get();
@@ -161,8 +161,8 @@ bool GameView::isOverTerrain(const Vec3& point) {
     const Vec3 down(0, -1, 0);
     RaycastHit hit;
     const int layer = Layers::NameToLayer("Terrain");
-    if (layer >= 0 && Physics::Raycast(origin, down, hit, kRayDrop, 1u << layer, TypeTriggerQuery::Ignore)) return true;
-    if (!Physics::Raycast(origin, down, hit, kRayDrop, Physics::kAllLayers, TypeTriggerQuery::Ignore)) return false;
+    if (layer >= 0 && Physics::ObserveRaycast(origin, down, hit, kRayDrop, 1u << layer, TypeTriggerQuery::Ignore)) return true;
+    if (!Physics::ObserveRaycast(origin, down, hit, kRayDrop, Physics::kAllLayers, TypeTriggerQuery::Ignore)) return false;
     const GameObject* g = hit.gameObject();
     return g && g->CompareTag("Terrain");
 }

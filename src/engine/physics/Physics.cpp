@@ -23,6 +23,13 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
     return world->Raycast(origin, direction, hit, maxDistance, layerMask, HitsTriggers(triggers));
 }
 
+bool Physics::ObserveRaycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                             uint32_t layerMask, TypeTriggerQuery triggers) {
+    PhysicsWorld* world = CurrentWorld();
+    if (!world) return false;
+    return world->ObserveRaycast(origin, direction, hit, maxDistance, layerMask, HitsTriggers(triggers));
+}
+
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                       TypeTriggerQuery triggers) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);

@@ -32,6 +32,12 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         uint32_t layerMask = kDefaultRaycastLayers,
                         TypeTriggerQuery triggers = TypeTriggerQuery::UseGlobal);
+    // The same ray against the world as the last physics step left it:
+    // nothing pending is built and nothing moved since is pushed, so a
+    // watcher (a scenario's target finder) can look without changing the
+    // order or the state the next step starts from.
+    static bool ObserveRaycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                               uint32_t layerMask, TypeTriggerQuery triggers = TypeTriggerQuery::UseGlobal);
     // Every collider touching or inside the sphere whose layer is in `layerMask`,
     // each once, nearest centre first (equal distances: the earlier made first).
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,

@@ -355,6 +355,11 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     return PhysicsQueries::Raycast(*world_, origin, direction, hit, maxDistance, layerMask, hitTriggers);
 }
 
+bool PhysicsWorld::ObserveRaycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                                  uint32_t layerMask, bool hitTriggers) {
+    return PhysicsQueries::Raycast(*world_, origin, direction, hit, maxDistance, layerMask, hitTriggers);
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
                                                    bool hitTriggers) {
     SyncTransforms();

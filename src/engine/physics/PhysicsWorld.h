@@ -52,6 +52,9 @@ public:
     bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                  bool hitTriggers);
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask, bool hitTriggers);
+    // A ray against the world as the last step left it, without syncing first.
+    bool ObserveRaycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                        uint32_t layerMask, bool hitTriggers);
 
     size_t bodyCount() const { return bodies_.size(); }
     size_t touchingPairCount() const { return contacts_.touchingCount(); }

@@ -103,6 +103,22 @@ TEST_F(QueryTest, RaySeesObjectsMovedSinceTheLastStepAndNamesTheChildOfACompound
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
+// A watcher's ray sees the world as the last step left it: a box made or
+// moved since is not where the ray looks until a step has taken it in.
+TEST_F(QueryTest, ObservingRaySeesTheLastStepAndTakesNothingIn) {
+    GameObject& box = Box("Box", {0, 0, 5}, 0, true);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::ObserveRaycast({0, 0, 0}, {0, 0, 1}, hit, 10, Physics::kAllLayers)) << "not built yet";
+    Steps(1);
+    ASSERT_TRUE(Physics::ObserveRaycast({0, 0, 0}, {0, 0, 1}, hit, 10, Physics::kAllLayers));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    box.transform().SetPosition({0, 0, 8});
+    ASSERT_TRUE(Physics::ObserveRaycast({0, 0, 0}, {0, 0, 1}, hit, 10, Physics::kAllLayers));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f) << "the move is not pushed by a look";
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10, Physics::kAllLayers));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f) << "an ordinary query syncs first";
+}
+
 TEST_F(QueryTest, RayMeetsATriangleTerrain) {
     auto mesh = std::make_shared<CollisionMesh>();
     mesh->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 1, 5}, {-5, 1, 5}};
