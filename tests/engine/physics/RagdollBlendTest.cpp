@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "HumanoidSkeleton.h"
 #include "PhysicsFixture.h"
 #include "engine/physics/RagdollBlendBack.h"
 #include "engine/physics/RagdollBuilder.h"
@@ -32,31 +33,10 @@ protected:
         return path;
     }
 
-    Transform& Bone(const char* name, Transform& parent, const Vec3& local) {
-        GameObject& g = scene.CreateObject(name, &parent);
-        g.transform().SetLocalPosition(local);
-        return g.transform();
-    }
-
     Transform& Skeleton(const char* name, bool isRagdoll) {
-        GameObject& root = scene.CreateObject(name);
-        auto& b = root.AddComponent<RagdollBuilder>();
-        Transform& pelvis = Bone("Pelvis", root.transform(), {0, 1, 0});
-        b.pelvis = &pelvis;
-        b.leftHips = &Bone("LeftHips", pelvis, {-0.1f, -0.05f, 0});
-        b.leftKnee = &Bone("LeftKnee", *b.leftHips, {0, -0.45f, 0});
-        b.leftFoot = &Bone("LeftFoot", *b.leftKnee, {0, -0.42f, 0});
-        b.rightHips = &Bone("RightHips", pelvis, {0.1f, -0.05f, 0});
-        b.rightKnee = &Bone("RightKnee", *b.rightHips, {0, -0.45f, 0});
-        b.rightFoot = &Bone("RightFoot", *b.rightKnee, {0, -0.42f, 0});
-        b.middleSpine = &Bone("Spine", pelvis, {0, 0.25f, 0});
-        b.head = &Bone("Head", *b.middleSpine, {0, 0.32f, 0});
-        b.leftArm = &Bone("LeftArm", *b.middleSpine, {-0.18f, 0.26f, 0});
-        b.leftElbow = &Bone("LeftElbow", *b.leftArm, {-0.28f, 0, 0});
-        b.rightArm = &Bone("RightArm", *b.middleSpine, {0.18f, 0.26f, 0});
-        b.rightElbow = &Bone("RightElbow", *b.rightArm, {0.28f, 0, 0});
+        RagdollBuilder& b = AddHumanoidSkeleton(scene, name, {0, 1, 0});
         if (isRagdoll) b.Build();
-        return root.transform();
+        return b.transform();
     }
 
     float WorstGap() const {

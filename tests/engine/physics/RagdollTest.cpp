@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "HumanoidSkeleton.h"
 #include "PhysicsFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Template.h"
@@ -15,30 +16,9 @@ constexpr float kLimitSlack = 5;  // degrees a soft limit may give under load
 
 class RagdollTest : public PhysicsTest {
 protected:
-    Transform& Bone(const char* name, Transform& parent, const Vec3& local) {
-        GameObject& g = scene.CreateObject(name, &parent);
-        g.transform().SetLocalPosition(local);
-        return g.transform();
-    }
-
     // A skeleton in a T pose, feet `height` below the pelvis, facing +z.
     RagdollBuilder& Skeleton(const Vec3& pelvisAt) {
-        GameObject& root = scene.CreateObject("Enemy");
-        auto& b = root.AddComponent<RagdollBuilder>();
-        Transform& pelvis = Bone("Pelvis", root.transform(), pelvisAt);
-        b.pelvis = &pelvis;
-        b.leftHips = &Bone("LeftHips", pelvis, {-0.1f, -0.05f, 0});
-        b.leftKnee = &Bone("LeftKnee", *b.leftHips, {0, -0.45f, 0});
-        b.leftFoot = &Bone("LeftFoot", *b.leftKnee, {0, -0.42f, 0});
-        b.rightHips = &Bone("RightHips", pelvis, {0.1f, -0.05f, 0});
-        b.rightKnee = &Bone("RightKnee", *b.rightHips, {0, -0.45f, 0});
-        b.rightFoot = &Bone("RightFoot", *b.rightKnee, {0, -0.42f, 0});
-        b.middleSpine = &Bone("Spine", pelvis, {0, 0.25f, 0});
-        b.head = &Bone("Head", *b.middleSpine, {0, 0.32f, 0});
-        b.leftArm = &Bone("LeftArm", *b.middleSpine, {-0.18f, 0.26f, 0});
-        b.leftElbow = &Bone("LeftElbow", *b.leftArm, {-0.28f, 0, 0});
-        b.rightArm = &Bone("RightArm", *b.middleSpine, {0.18f, 0.26f, 0});
-        b.rightElbow = &Bone("RightElbow", *b.rightArm, {0.28f, 0, 0});
+        RagdollBuilder& b = AddHumanoidSkeleton(scene, "Enemy", pelvisAt);
         b.Build();
         return b;
     }
