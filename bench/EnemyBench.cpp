@@ -6,6 +6,7 @@
 // (walk, turn, ground ray, pose step); the physics around the world's step.
 // Processor time of this thread. The last line is
 // `enemy logic per frame: X us, physics per frame: Y us`.
+#include "ThreadCpuClock.h"
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -37,11 +38,7 @@ namespace {
 
 using namespace lf;
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+double CpuSeconds() { return bench::ThreadCpuSeconds(); }
 
 constexpr int kEnemies = 8;
 constexpr int kPhaseFrames = 400;  // 8 s of each phase at 0.02 s a frame

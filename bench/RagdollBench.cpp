@@ -6,6 +6,7 @@
 // bodies at rest to sleep by the same rule as the engine (RestDetector). It
 // prints how many of the ragdolls are asleep 5 s after the drop, and last the
 // engine's time over the plain time.
+#include "ThreadCpuClock.h"
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -34,13 +35,7 @@ namespace {
 
 using namespace lf;
 
-// Time this thread spent on the processor: other work on the machine slows
-// both sides alike but does not count.
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+double CpuSeconds() { return bench::ThreadCpuSeconds(); }
 
 constexpr int kRagdolls = 20;
 constexpr int kSteps = 3000;

@@ -9,6 +9,7 @@
 // without a display it draws offscreen and says so.
 //
 //   --screenshots DIR  writes the same frame drawn both ways to DIR
+#include "ThreadCpuClock.h"
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -297,11 +298,7 @@ struct Session {
 
 // Processor time of this thread: the drawing calls and the driver's vertex
 // work; the rest of a frame's wall time waits on the rasteriser's threads.
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+double ThreadMs() { return bench::ThreadCpuSeconds() * 1e3; }
 
 struct FrameTime {
     double wall = 0;

@@ -74,6 +74,15 @@ void ReadFrames(const Reader& r, const Json& root, ReplayFile& out) {
     }
 }
 
+// A record's frame: one of the recorded frames, never before the record
+// ahead of it, since records are written in the order they happened.
+size_t NextFrameIndex(const Reader& r, const Json& value, const std::string& at, const ReplayFile& out, size_t& last) {
+    const auto frame = static_cast<size_t>(r.Whole(value, at, 0, static_cast<long long>(out.frames.size()) - 1));
+    if (frame < last) r.Fail(at, "frames must not go back");
+    last = frame;
+    return frame;
+}
+
 // Events come in the order they were queued, so frames never go back.
 void ReadPointers(const Reader& r, const Json& root, ReplayFile& out) {
     const Json& pointers = r.Array(root, "pointer");
@@ -82,9 +91,7 @@ void ReadPointers(const Reader& r, const Json& root, ReplayFile& out) {
         const std::string at = "/pointer/" + std::to_string(i);
         const Json& e = r.Tuple(pointers[i], at, 5, "[frame, \"down\"|\"move\"|\"up\", pointer, x, y]");
         ReplayFile::Pointer p;
-        p.frame = static_cast<size_t>(r.Whole(e[0], at + "/0", 0, static_cast<long long>(out.frames.size()) - 1));
-        if (p.frame < last) r.Fail(at + "/0", "frames must not go back");
-        last = p.frame;
+        p.frame = NextFrameIndex(r, e[0], at + "/0", out, last);
         const std::string phase = e[1].is_string() ? e[1].get<std::string>() : "";
         if (phase == "down") {
             p.phase = ReplayFile::TypePhase::Down;
@@ -109,9 +116,7 @@ void ReadScreens(const Reader& r, const Json& root, ReplayFile& out) {
         const std::string at = "/screens/" + std::to_string(i);
         const Json& e = r.Tuple(screens[i], at, 3, "[frame, width, height]");
         ReplayFile::ScreenSize s;
-        s.frame = static_cast<size_t>(r.Whole(e[0], at + "/0", 0, static_cast<long long>(out.frames.size()) - 1));
-        if (s.frame < last) r.Fail(at + "/0", "frames must not go back");
-        last = s.frame;
+        s.frame = NextFrameIndex(r, e[0], at + "/0", out, last);
         s.width = static_cast<int>(r.Whole(e[1], at + "/1", 1, kMaxScreen));
         s.height = static_cast<int>(r.Whole(e[2], at + "/2", 1, kMaxScreen));
         out.screens.push_back(s);
