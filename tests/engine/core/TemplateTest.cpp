@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TreeBuilder.h"
+#include "engine/platform/TempDir.h"
 
 namespace lf::test {
 namespace {
@@ -145,8 +146,8 @@ TEST_F(TemplateTest, FailedBuildLeavesNothingBehind) {
 }
 
 TEST_F(TemplateTest, TemplateAssetsAreCheckedWhenLoaded) {
-    auto dir = std::filesystem::temp_directory_path() / "lf_template_test";
-    std::filesystem::create_directories(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     std::ofstream(dir / "good.json") << R"({"name": "G", "components": [{"type": "Probe", "count": 1}]})";
     std::ofstream(dir / "bad.json") << R"({"name": "B", "components": [{"type": "Probe", "cnt": 1}]})";
     std::ofstream(dir / "scene.json") << R"({"objects": [{"template": "good.json", "name": "G2", "position": [0, 5, 0]}]})";
@@ -172,7 +173,6 @@ TEST_F(TemplateTest, TemplateAssetsAreCheckedWhenLoaded) {
     EXPECT_FLOAT_EQ(roots[0]->transform().position().y, 5);
     Assets::SetContentRoot(oldRoot);
     Assets::ClearCache();
-    std::filesystem::remove_all(dir);
 }
 
 std::string DeepChildren(int depth) {

@@ -11,6 +11,7 @@
 #include "engine/model/GltfReader.h"
 #include "engine/model/GltfWriter.h"
 #include "engine/model/ModelTypes.h"
+#include "engine/platform/TempDir.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 
@@ -70,9 +71,7 @@ protected:
         RegisterAnimTypes();
         RegisterModelTypes();
         previous = Assets::ContentRoot();
-        root = std::filesystem::temp_directory_path() /
-               ("lashfall_model_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+        root = scratch.path();
         std::filesystem::create_directories(root / "models");
         Assets::SetContentRoot(root);
         GltfWriter::Write(*Arm(), root / "models" / "arm.gltf");
@@ -80,7 +79,6 @@ protected:
     void TearDown() override {
         Assets::SetContentRoot(previous);
         Assets::ClearCache();
-        std::filesystem::remove_all(root);
     }
 
     void Edit(const std::function<void(Json&)>& change) {
@@ -100,6 +98,7 @@ protected:
     }
 
     std::filesystem::path previous;
+    TempDir scratch;
     std::filesystem::path root;
 };
 

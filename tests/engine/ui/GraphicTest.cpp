@@ -7,6 +7,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/SpriteLoader.h"
+#include "engine/platform/TempDir.h"
 #include "engine/ui/Text.h"
 
 namespace lf::test {
@@ -105,8 +106,8 @@ TEST_F(UiFixture, SpritesLoadFromShapesAndPngFiles) {
     auto shape = Assets::Load<Sprite>("ui/close.sprite.json");
     EXPECT_EQ(shape->shape, "circle");
     EXPECT_EQ(shape->pixelSize, Vec2(128, 128));
-    const auto dir = std::filesystem::temp_directory_path() / "lashfall_sprite_test";
-    std::filesystem::create_directories(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                  0, 0, 1, 0, 0, 0, 0, 64};
     std::ofstream(dir / "icon.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
@@ -122,7 +123,6 @@ TEST_F(UiFixture, SpritesLoadFromShapesAndPngFiles) {
         const auto json = nlohmann::ordered_json{{"texture", texture}};
         EXPECT_THROW(SpriteLoader::FromJson(json, "x"), ContentError) << texture;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

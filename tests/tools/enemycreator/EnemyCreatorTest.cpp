@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/TempDir.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/flow/GameTypes.h"
 #include "game/mobs/AimMarker.h"
@@ -124,8 +125,8 @@ struct KindCase {
 };
 
 TEST(EnemyKindFileTest, BadKindsAreRefusedNamingTheFileAndField) {
-    const auto dir = std::filesystem::temp_directory_path() / "lashfall_kinds";
-    std::filesystem::create_directories(dir);
+    const TempDir scratch;
+    const auto& dir = scratch.path();
     const auto previous = Assets::ContentRoot();
     Assets::SetContentRoot(dir);
     const KindCase cases[] = {
@@ -153,7 +154,6 @@ TEST(EnemyKindFileTest, BadKindsAreRefusedNamingTheFileAndField) {
     EXPECT_FLOAT_EQ(kinds.kinds[0].scale, 1.35f);
     EXPECT_TRUE(kinds.kinds[0].isShield);
     Assets::SetContentRoot(previous);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
