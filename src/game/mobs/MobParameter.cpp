@@ -20,6 +20,7 @@
 #include "game/flow/Sound.h"
 #include "game/levels/Level.h"
 #include "game/mobs/AimMarker.h"
+#include "game/mobs/Blast.h"
 #include "game/mobs/Bone.h"
 #include "game/player/Player.h"
 #include "game/weapons/Weapon.h"
@@ -88,10 +89,6 @@ void StopAll(const std::vector<Ref<ParticleSystem>>& systems) {
     for (const auto& s : systems) {
         if (s) s->Stop();
     }
-}
-
-bool IsCarriedPiece(TypeDO typeDO) {
-    return typeDO == TypeDO::Shield || typeDO == TypeDO::Gun || typeDO == TypeDO::Armor;
 }
 
 }  // namespace
@@ -408,29 +405,16 @@ void MobParameter::CutLimbs(AimMarker* target, bool isWholeBody) {
 }
 
 void MobParameter::PushAround(const Vec3& centre) {
-    std::vector<Ref<Collider>> found;
-    for (Collider* c : Physics::OverlapSphere(centre, radius)) found.emplace_back(c);
-    for (const auto& ref : found) {
-        Collider* collider = ref.get();
-        if (!collider) continue;
-        AimMarker* zone = collider->GetComponent<AimMarker>();
-        if (!zone) {
-            Rigidbody* body = collider->attachedRigidbody();
-            if (!body) continue;
-            body->SetKinematic(false);
-            body->AddExplosionForce(power * powerKof, centre, radius, 1);
-            continue;
-        }
-        MobParameter* mob = zone->mobParameter.get();
-        if (mob && (mob->isBallon || IsCarriedPiece(mob->typeDO))) continue;
-        if (zone->objectRb) zone->objectRb->SetKinematic(false);
-        const Vec3 position = ZonePosition(*zone);
-        const Vec3 away = position + Vec3(0, 5, 0) - centre;
-        const Vec3 direction = glm::length(away) > 1e-6f ? glm::normalize(away) : Vec3(0);
-        const float falloff = radius > 0 ? (radius - glm::distance(centre, position)) / radius : 0;
-        const float strength = power * (mob && mob->typeMob == TypeMarker::Enemy ? 0.75f : 1.0f);
-        zone->Damage(direction * falloff * strength, explosionDamage);
-    }
+    Blast blast;
+    blast.reachCentre = centre;
+    blast.pushCentre = centre;
+    blast.radius = radius;
+    blast.power = power;
+    blast.powerKof = powerKof;
+    blast.damage = explosionDamage;
+    blast.isSparingCarried = true;
+    blast.enemyPowerKof = 0.75f;
+    blast.Apply();
 }
 
 // ---- shield ---------------------------------------------------------------------
