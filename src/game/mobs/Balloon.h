@@ -11,29 +11,38 @@ class Bone;
 class MobParameter;
 class Rigidbody;
 
-// The balloon an enemy hangs from. The drift and the burst arrive with the
-// dynamic objects; here is what an enemy wakes.
+// The balloon an enemy hangs from. Once the enemy is placed it drifts the
+// enemy about at random inside a box around where it was placed; when the
+// balloon bursts it lets go: the held body falls to physics, onDead tells
+// the enemy, and a hit of nothing throws the enemy into ragdoll.
 class Balloon : public Component {
 public:
     LF_COMPONENT(Balloon)
 
-    Ref<GameObject> balloonGo;
-    Ref<Transform> balloonT;
-    Ref<MobParameter> mobParameter;
-    Ref<Transform> moveT;
-    Ref<Rigidbody> moveRb;
-    Ref<Bone> moveBone;
-    Vec3 noiseKof{0, 0, 0};
-    float speedNoise = 0;
+    Ref<GameObject> balloonGo;  // hidden when it bursts
+    Ref<Transform> balloonT;    // kept for content; nothing reads it
+    Ref<MobParameter> mobParameter;  // the enemy that hangs from it
+    Ref<Transform> moveT;            // what the balloon moves
+    Ref<Rigidbody> moveRb;           // kinematic while held
+    Ref<Bone> moveBone;              // locked while held
+    Vec3 noiseKof{0, 0, 0};          // half-extent of the drift box on each axis
+    float speedNoise = 0;            // world units per second
     bool isActive = false;
-    Vec3 nextPosition{0, 0, 0};
-    Vec3 spawnPos{0, 0, 0};
+    Vec3 nextPosition{0, 0, 0};  // the current drift goal
+    Vec3 spawnPos{0, 0, 0};      // centre of the drift box
     EventHook<> onDead;
 
-    void Active() { isActive = true; }
+    static constexpr float kReachedDistance = 0.05f;
 
+    void Active();
+    void Dead();
+
+    void FixedUpdate() override;
     void VisitFields(FieldVisitor& v) override;
-    void VisitOperations(OperationVisitor& v) override { v("Active", this, &Balloon::Active); }
+    void VisitOperations(OperationVisitor& v) override;
+
+private:
+    Vec3 DrawGoal() const;
 };
 
 }  // namespace lf

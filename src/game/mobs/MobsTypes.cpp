@@ -5,12 +5,16 @@
 #include "game/mobs/AnimEvent.h"
 #include "game/mobs/AnimationScale.h"
 #include "game/mobs/Balloon.h"
+#include "game/mobs/Barrel.h"
 #include "game/mobs/Blade.h"
 #include "game/mobs/Bone.h"
+#include "game/mobs/ChickenDO.h"
 #include "game/mobs/DOManager.h"
 #include "game/mobs/Enemy.h"
 #include "game/mobs/Face.h"
 #include "game/mobs/MobParameter.h"
+#include "game/mobs/SwitchFire.h"
+#include "game/mobs/SwitchThorn.h"
 
 namespace lf {
 
@@ -21,6 +25,10 @@ void RegisterMobsTypes() {
     TypeRegistry::Add<Blade>();
     TypeRegistry::Add<DOManager>();
     TypeRegistry::Add<Balloon>();
+    TypeRegistry::Add<Barrel>();
+    TypeRegistry::Add<ChickenDO>();
+    TypeRegistry::Add<SwitchFire>();
+    TypeRegistry::Add<SwitchThorn>();
     TypeRegistry::Add<Face>();
     TypeRegistry::Add<Enemy>();
     TypeRegistry::Add<AnimEvent>();
