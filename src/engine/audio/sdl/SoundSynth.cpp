@@ -305,6 +305,80 @@ std::vector<float> SoundSynth::BodyImpactDead() {
 
 std::vector<float> SoundSynth::TimerBeep() { return Tones({{1760, 1.0f}}, 0.06f, 0.03f); }
 
+// Planks giving way: a hollow knock, then a rattle of splinters snapping one after another.
+std::vector<float> SoundSynth::CrateBreak() {
+    std::vector<float> s(Samples(0.6f));
+    Noise noise(163);
+    LowPass body;
+    float snap = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float knock = std::sin(2 * kPi * (180 + 120 * std::exp(-t * 30)) * t) * Envelope(t, 0.001f, 0.05f);
+        if (noise.Next() > 1 - 0.004f * std::exp(-t * 6)) snap = 1;
+        snap *= 0.992f;
+        const float n = noise.Next();
+        s[i] = knock + body.Step(n, 2200) * snap * 1.5f + n * Envelope(t, 0.001f, 0.02f) * 0.5f;
+    }
+    Normalise(s, 0.9f);
+    return s;
+}
+
+// A heavier blast than a mob's: a deep boom, a metal clang and falling debris.
+std::vector<float> SoundSynth::BarrelBlast() {
+    std::vector<float> boom = Explosion();
+    std::vector<float> s(Samples(1.6f));
+    Noise noise(167);
+    LowPass debris;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float b = i < boom.size() ? boom[i] : 0;
+        const float clang = (std::sin(2 * kPi * 410 * t) + 0.5f * std::sin(2 * kPi * 1130 * t)) * Envelope(t, 0.001f, 0.12f);
+        const float rattle = noise.Next() > 0.996f ? noise.Next() : 0;
+        s[i] = b + clang * 0.35f + debris.Step(rattle, 3000) * 6 * Envelope(t, 0.3f, 0.4f);
+    }
+    Normalise(s, 0.95f);
+    return s;
+}
+
+// A sharp snap of rubber and a puff of air.
+std::vector<float> SoundSynth::BalloonPop() {
+    std::vector<float> s(Samples(0.25f));
+    Noise noise(173);
+    LowPass puff;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float n = noise.Next();
+        s[i] = n * Envelope(t, 0.0002f, 0.006f) + puff.Step(n, 700) * Envelope(t, 0.002f, 0.06f) * 2.5f;
+    }
+    Normalise(s, 0.9f);
+    return s;
+}
+
+std::vector<float> SoundSynth::Cluck() { return Voice(0.16f, 520, 430, 900, 2100, 179, 0.5f); }
+std::vector<float> SoundSynth::Squawk() { return Voice(0.55f, 700, 980, 1100, 2600, 181, 0.7f); }
+
+// Spikes shooting up: a metallic scrape rising in pitch, ended by a thud.
+std::vector<float> SoundSynth::Thorns() {
+    std::vector<float> s(Samples(0.5f));
+    Noise noise(191);
+    LowPass scrape;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float rise = std::min(1.0f, t / 0.18f);
+        const float ring = std::sin(2 * kPi * (900 + 1400 * rise) * t) * (t < 0.18f ? 0.4f : 0.4f * std::exp(-(t - 0.18f) * 25));
+        const float grit = scrape.Step(noise.Next(), 1500 + 3000 * rise) * (t < 0.18f ? 1.0f : std::exp(-(t - 0.18f) * 30));
+        const float thud = t > 0.18f ? std::sin(2 * kPi * 90 * (t - 0.18f)) * Envelope(t - 0.18f, 0.002f, 0.07f) : 0;
+        s[i] = ring + grit + thud * 1.2f;
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+std::vector<float> SoundSynth::SwitchClunk() {
+    static const Thump kClunk{0.2f, 193, 260, 20, 120, 0.001f, 0.03f, 2500, 0.0005f, 0.01f, 0.5f, 0.8f};
+    return Blow(kClunk);
+}
+
 namespace {
 using Maker = std::function<std::vector<float>()>;
 const std::map<std::string, Maker, std::less<>>& Makers() {
@@ -323,6 +397,13 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"body_impact", SoundSynth::BodyImpact},
         {"body_impact_dead", SoundSynth::BodyImpactDead},
         {"timer_beep", SoundSynth::TimerBeep},
+        {"crate_break", SoundSynth::CrateBreak},
+        {"barrel_blast", SoundSynth::BarrelBlast},
+        {"balloon_pop", SoundSynth::BalloonPop},
+        {"chicken_cluck", SoundSynth::Cluck},
+        {"chicken_squawk", SoundSynth::Squawk},
+        {"thorns", SoundSynth::Thorns},
+        {"switch_clunk", SoundSynth::SwitchClunk},
     };
     return makers;
 }

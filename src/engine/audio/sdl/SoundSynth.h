@@ -45,6 +45,15 @@ public:
     static std::vector<float> BodyImpact();
     static std::vector<float> BodyImpactDead();
     static std::vector<float> TimerBeep();
+    // The props: splintering wood, a barrel's blast, a balloon's pop, a
+    // chicken's cluck and squawk, thorns springing up, a trap's switch.
+    static std::vector<float> CrateBreak();
+    static std::vector<float> BarrelBlast();
+    static std::vector<float> BalloonPop();
+    static std::vector<float> Cluck();
+    static std::vector<float> Squawk();
+    static std::vector<float> Thorns();
+    static std::vector<float> SwitchClunk();
 };
 
 }  // namespace lf
