@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/platform/Screen.h"
@@ -89,10 +90,10 @@ MobParameter* GameView::NearestLiveEnemy(const MobParameter* except) {
     for (MobParameter* mob : LiveEnemies()) {
         if (mob == except) continue;
         const AimMarker* zone = MainZone(*mob);
-        const Vec3 at = zone ? zone->transform().position() : mob->transform().position();
+        const Vec3 at = zone ? AimPoint(*zone) : mob->transform().position();
         const float d = from ? glm::length(at - *from) : 0;
         const AimMarker* head = Head(*mob);
-        const bool isSeen = (zone && isInSight(*zone)) || (head && isInSight(*head));
+        const bool isSeen = (zone && isSeenAt(*zone)) || (head && isSeenAt(*head));
         if (isBestSeen && !isSeen) continue;
         if (isSeen == isBestSeen && d >= bestDistance) continue;
         best = mob;
@@ -102,12 +103,22 @@ MobParameter* GameView::NearestLiveEnemy(const MobParameter* except) {
     return best;
 }
 
+Vec3 GameView::AimPoint(const AimMarker& zone) {
+    const Collider* collider = zone.gameObject().GetComponent<Collider>();
+    return collider ? collider->WorldCenter() : zone.transform().position();
+}
+
+bool GameView::isSeenAt(const AimMarker& zone) {
+    const Camera* camera = ViewCamera();
+    return camera && isOnScreen(camera->WorldToScreenPoint(AimPoint(zone))) && isInSight(zone);
+}
+
 bool GameView::isInSight(const AimMarker& zone) {
     const Camera* camera = ViewCamera();
     const Player* player = ThePlayer();
     if (!camera || !player) return false;
     const Vec3 origin = camera->transform().position();
-    const Vec3 to = zone.transform().position() - origin;
+    const Vec3 to = AimPoint(zone) - origin;
     const float length = glm::length(to);
     if (length <= 0) return false;
     RaycastHit hit;

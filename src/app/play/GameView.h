@@ -26,12 +26,19 @@ public:
     // The mobs of the current section's enemies that still live.
     static std::vector<MobParameter*> LiveEnemies();
     // The live enemy nearest to the player, in the current section, among
-    // those the camera sees unhidden (failing those, among all); with
+    // those the camera sees on the screen unhidden (failing those, among all); with
     // `except`, the nearest other than that one.
     static MobParameter* NearestLiveEnemy(const MobParameter* except = nullptr);
+    // Where a finger aims at a zone: the middle of its collider, as a player
+    // aims at the body they see. A part's transform sits at its joint, at the
+    // edge of its collider (the hips' at the bottom of the pelvis), where a ray
+    // grazes or misses it.
+    static Vec3 AimPoint(const AimMarker& zone);
     // A strike ray from the camera toward the zone meets the zone's own mob
     // first: nothing stands between.
     static bool isInSight(const AimMarker& zone);
+    // On the screen and in sight: a finger can touch it.
+    static bool isSeenAt(const AimMarker& zone);
     // The mob whose hit zone the weapon holds, if any.
     static MobParameter* HeldMob();
     // Element 0 of the mob's hit zones: the one that carries the body.

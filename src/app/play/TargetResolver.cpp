@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -21,27 +20,19 @@ using TypeTarget = ScenarioTarget::TypeTarget;
 
 Vec2 ScreenSize() { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
 
-// Where a finger aims at a zone: the middle of its collider, as a player
-// aims at the body they see; a limb's transform sits at its joint, which on a
-// body lying on the ground is often at ground level.
-Vec3 ZonePoint(const AimMarker& zone) {
-    const Collider* collider = zone.gameObject().GetComponent<Collider>();
-    return collider ? collider->WorldCenter() : zone.transform().position();
-}
-
 std::optional<Vec3> ZoneOfNearest(TypeTarget type, bool isOther) {
     MobParameter* mob = GameView::NearestLiveEnemy(isOther ? GameView::HeldMob() : nullptr);
     if (!mob) return std::nullopt;
     AimMarker* zone = type == TypeTarget::EnemyHead ? GameView::Head(*mob) : GameView::MainZone(*mob);
     if (!zone) return std::nullopt;
-    return ZonePoint(*zone);
+    return GameView::AimPoint(*zone);
 }
 
 std::optional<Vec3> PastTheEdge(float distance) {
     // Past the edge near the enemy being thrown, or else the nearest one.
     const MobParameter* held = GameView::HeldMob();
     const AimMarker* zone = held ? GameView::MainZone(*held) : nullptr;
-    const std::optional<Vec3> from = zone ? std::optional<Vec3>(ZonePoint(*zone))
+    const std::optional<Vec3> from = zone ? std::optional<Vec3>(GameView::AimPoint(*zone))
                                           : ZoneOfNearest(TypeTarget::EnemyMainZone, false);
     if (!from) return std::nullopt;
     return GameView::BeyondEdge(*from, distance);
