@@ -201,7 +201,9 @@ def template():
              "rotationSpeed": 18, "targetVelocity": 6, "targetSpeed": 9,
              "targetKofMin": 3, "targetKofMax": 9, "whipMoveSpeed": 14,
              "forearmT": "#root/Forearm", "whipPositionT": "#root/Rest",
-             "damage": 1, "damageDirection": [0, 1.5, 0],
+             # Half a plain enemy's life: two taps on the head, chest or hips
+             # fell one, a limb takes a share by its mass.
+             "damage": 10, "damageDirection": [0, 1.5, 0],
              "effectHit0Go": "weapons/whip/effects/hit.json", "effectHit1Go": "weapons/whip/effects/kill.json",
              "whipBone0T": root + "/B0", "endWhipT": root + "/" + bone_path(BONES - 1) + "/End",
              "pointT": "#root/Point"},

@@ -56,23 +56,23 @@ TEST_F(WhipStrikeTest, HitEffectsGoByThemselves) {
 
 TEST_F(WhipStrikeTest, AKillThroughASlowMotionZoneIsAHeadshotOnce) {
     struct Case {
-        int live;
+        int lifeOverDamage;  // the mob's life less one strike's damage
         bool isHeadshot;
         const char* effect;
     };
-    for (const Case c : {Case{1, true, "WhipKill"}, Case{3, false, "WhipHit"}}) {
+    for (const Case c : {Case{0, true, "WhipKill"}, Case{2, false, "WhipHit"}}) {
         SetUp();
-        FixtureZone head = Mob({0, 1.6f, 6}, c.live);
+        FixtureZone head = Mob({0, 1.6f, 6}, whip->damage + c.lifeOverDamage);
         head.zone->isSlowMoDead = true;
         Frames(2);
         Tap(ScreenOf(head.zone->transform().position()));
-        ASSERT_TRUE(RunUntil([&] { return whip->isSetTarget; })) << c.live;
-        EXPECT_EQ(head.mob->isLive(), !c.isHeadshot) << c.live;
-        EXPECT_EQ(logic->isSlowMo, c.isHeadshot) << c.live;
-        ASSERT_EQ(effects->transform().childCount(), 1) << c.live;
+        ASSERT_TRUE(RunUntil([&] { return whip->isSetTarget; })) << c.lifeOverDamage;
+        EXPECT_EQ(head.mob->isLive(), !c.isHeadshot) << c.lifeOverDamage;
+        EXPECT_EQ(logic->isSlowMo, c.isHeadshot) << c.lifeOverDamage;
+        ASSERT_EQ(effects->transform().childCount(), 1) << c.lifeOverDamage;
         EXPECT_EQ(effects->transform().GetChild(0)->gameObject().name, c.effect);
         EXPECT_TRUE(RunUntil([&] { return !whip->IsAim(); }));
-        EXPECT_EQ(headshots, c.isHeadshot ? 1 : 0) << c.live;
+        EXPECT_EQ(headshots, c.isHeadshot ? 1 : 0) << c.lifeOverDamage;
         EXPECT_TRUE(IsReleased(head));
         TearDown();
     }
@@ -118,7 +118,7 @@ TEST_F(WhipStrikeTest, AStrikeAtAShieldedEnemyGoesToItsShield) {
 }
 
 TEST_F(WhipStrikeTest, ADragLetGoBeforeContactIsOneOrdinaryHit) {
-    FixtureZone m = Mob({0, 1.6f, 6});
+    FixtureZone m = Mob({0, 1.6f, 6}, whip->damage + 2);
     Frames(2);
     Hold(ScreenOf(m.zone->transform().position()));
     Frames(1);
