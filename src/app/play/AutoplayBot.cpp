@@ -26,8 +26,9 @@ constexpr double kAfterLevelSeconds = 15;   // the end screens may take this lon
 constexpr float kHoldSeconds = 0.3;         // past the touch area's hold time
 constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within this
 constexpr float kThrowSeconds = 0.45f;
-constexpr float kThrowOffEdge = 0.55f;      // chances, when the move is possible
-constexpr float kThrowIntoEnemy = 0.3f;
+constexpr float kThrowOffEdge = 0.3f;  // the chance, when a standing body is near an edge
+constexpr float kNearEdge = 1.5f;      // metres from the body to the edge: a short swing takes it over
+constexpr float kAnyEdge = 1000;
 // A strike ray reaches this far from the camera; farther enemies are left
 // to walk up rather than lashed at in vain.
 constexpr float kReach = 10;
@@ -69,7 +70,7 @@ std::vector<ScenarioStep> Throw(const ScenarioTarget& to) {
 bool isWithinReach(const AimMarker& zone) {
     const Camera* camera = GameView::ViewCamera();
     if (!camera) return false;
-    const Vec3 at = zone.transform().position();
+    const Vec3 at = GameView::AimPoint(zone);
     if (glm::length(at - camera->transform().position()) > kReach) return false;
     return TargetResolver::WorldToScreen(at, TargetResolver::TypeUse::Press).has_value();
 }
@@ -149,28 +150,38 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
     return false;
 }
 
-// Knock one off the edge when an edge is in view, now and then throw one
-// into another, and otherwise go for the head.
+// A shield stops taps: a drag tears it off first. A body standing near an
+// edge goes over it; otherwise the head, where one tap does the most.
 void AutoplayBot::Attack() {
     MobParameter* nearest = GameView::NearestLiveEnemy();
     const AimMarker* zone = nearest ? GameView::MainZone(*nearest) : nullptr;
     if (!zone || !isWithinReach(*zone)) return;
-    const float roll = Draw();
-    const bool isStanding = !nearest->isRagdoll();
-    if (isStanding && roll < kThrowOffEdge) {
-        ScenarioTarget edge;
-        edge.type = TypeTarget::BeyondEdge;
-        const auto beyond = GameView::BeyondEdge(zone->transform().position(), edge.distance);
-        if (beyond && TargetResolver::WorldToScreen(*beyond, TargetResolver::TypeUse::Drag)) {
-            Begin("throw off edge", Throw(edge));
-            return;
-        }
-    }
-    if (GameView::LiveEnemies().size() > 1 && roll < kThrowOffEdge + kThrowIntoEnemy) {
+    if (nearest->IsShield() && ThrowOffEdge(*zone, kAnyEdge)) return;
+    if (nearest->IsShield() && GameView::LiveEnemies().size() > 1) {
         Begin("throw into enemy", Throw(Enemy(TypeTarget::EnemyMainZone, true)));
         return;
     }
+    if (nearest->IsShield()) {
+        ScenarioTarget aside;
+        aside.type = TypeTarget::ScreenFraction;
+        aside.point = Vec2(Draw() < 0.5f ? 0.15f : 0.85f, 0.6f);
+        Begin("shield off", Throw(aside));
+        return;
+    }
+    if (!nearest->isRagdoll() && Draw() < kThrowOffEdge && ThrowOffEdge(*zone, kNearEdge)) return;
     Begin("head", {Step(TypeAction::Tap, {Enemy(TypeTarget::EnemyHead)}, 0.05f)});
+}
+
+bool AutoplayBot::ThrowOffEdge(const AimMarker& zone, float nearerThan) {
+    const Vec3 at = GameView::AimPoint(zone);
+    ScenarioTarget edge;
+    edge.type = TypeTarget::BeyondEdge;
+    const auto beyond = GameView::BeyondEdge(at, edge.distance);
+    if (!beyond || !TargetResolver::WorldToScreen(*beyond, TargetResolver::TypeUse::Drag)) return false;
+    const Vec3 flat(beyond->x - at.x, 0, beyond->z - at.z);
+    if (glm::length(flat) - edge.distance > nearerThan) return false;
+    Begin("throw off edge", Throw(edge));
+    return true;
 }
 
 void AutoplayBot::Begin(const char* kind, std::vector<ScenarioStep> steps) {

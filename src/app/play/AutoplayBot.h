@@ -8,14 +8,16 @@
 
 namespace lf {
 
+class AimMarker;
 class PlayWatcher;
 class ScenarioPlayer;
 class Scene;
 
 // Plays the game as a player would, through the finger only: starts a
-// level with a tap, taps heads, grips bodies and throws them off the edge
-// or into another enemy, presses on through the end screens, and tries
-// again after a loss. Each move is a short plan of scenario steps, so the
+// level with a tap, goes for the nearest enemy it can touch, taps heads,
+// drags shields away (throwing the body into another enemy or off the
+// edge), throws bodies standing near an edge over it, presses on through
+// the end screens, and tries again after a loss. Each move is a short plan of scenario steps, so the
 // bot's hand is exactly a scenario's. Its choices come from its own seeded
 // source, never the game's.
 class AutoplayBot final : public PointerDriver {
@@ -29,7 +31,8 @@ public:
     bool isFinished() const override { return isFinished_; }
     std::string endReason() const override { return "levels done"; }
 
-    // Plans begun, by kind ("start", "button", "head", "throw off edge", "throw into enemy").
+    // Plans begun, by kind ("start", "button", "head", "throw off edge",
+    // "throw into enemy", "shield off").
     const nlohmann::ordered_json& moves() const { return moves_; }
 
 private:
@@ -38,6 +41,7 @@ private:
     void Choose(Scene& scene, double now);
     bool PressShownButton(Scene& scene);
     void Attack();
+    bool ThrowOffEdge(const AimMarker& zone, float nearerThan);
     void Begin(const char* kind, std::vector<ScenarioStep> steps);
     float Draw();
 
