@@ -26,9 +26,11 @@ void Weapon::ReleaseTarget() {
         if (zone->objectRb) zone->objectRb->SetFreezeRotation(false);
         mob->SetRagdoll(false);
         if (zone->whipCircleGo) zone->whipCircleGo->SetActive(false);
+        OnReleaseRingHidden(*mob);
         mob->camTargetT = mob->bodyT;
         mob->isAim = false;
         mob->SetDrag(false);
+        OnReleaseLetGo(*mob);
         Player* player = GameLogic::ins ? GameLogic::ins->player.get() : nullptr;
         if (player && player->aimMobParameter) {
             if (player->aimMobParameter->IsShield()) player->aimMobParameter->onMove.Invoke(true);

@@ -14,6 +14,7 @@ namespace lf {
 
 class AimMarker;
 class AudioSource;
+class MobParameter;
 class Parameter;
 
 // The weapon the player holds: its identity in the collection, its kind,
@@ -67,6 +68,15 @@ public:
     // used when the weapon is put away mid-strike, so no mob stays held by a
     // weapon that no longer exists.
     void ReleaseForGood();
+
+protected:
+    // Moments of the release the whip kinds add to: the ring has just been
+    // hidden (the mob is still marked as held), and the mob has just been let
+    // go (no longer aimed at nor dragged).
+    virtual void OnReleaseRingHidden(MobParameter& mob) { (void)mob; }
+    virtual void OnReleaseLetGo(MobParameter& mob) { (void)mob; }
+
+public:
 
     // The name that keys the weapon in the collection; empty without one.
     std::string Name() const;

@@ -69,6 +69,7 @@ void Whip::StartAttack(AimMarker& zone, const Vec3& hitPoint) {
     if (MobParameter* mob = zone.mobParameter.get()) {
         mob->camTargetT = zone.whipCircleT ? zone.whipCircleT : Ref<Transform>(&zone.transform());
         mob->isAim = true;
+        OnStrikeAtZone(*mob);
     }
     BeginSwing();
 }
@@ -85,7 +86,9 @@ void Whip::BeginSwing() {
 void Whip::SetTarget() {
     if (isSetTarget) return;
     isSetTarget = true;
-    if (typeAttack == TypeAttack::Attack && isTarget) Sound::Play(whipAs.get(), kickAc);
+    if (typeAttack == TypeAttack::Attack && isTarget && (isContactSound() || !targetAimMarker)) {
+        Sound::Play(whipAs.get(), kickAc);
+    }
     if (targetAimMarker) {
         if (!IsAim()) return;
         MobParameter* mob = targetAimMarker->mobParameter.get();
@@ -111,6 +114,7 @@ void Whip::Grip() {
     mob.SetRagdoll(true);
     if (zone.objectRb) zone.objectRb->SetFreezeRotation(true);
     isLock = false;
+    OnGrip(zone, mob);
     if (zone.isArmor) isTakeOffArmor = true;
     if (zone.isDOObject) isTakeOffDOObject = true;
 }
@@ -131,17 +135,16 @@ void Whip::Hit() {
     Ref<AimMarker> zone = targetAimMarker;
     MobParameter* mob = zone->mobParameter.get();
     const bool wasAlive = mob && mob->isLive();
-    const Vec3 from = whipT ? whipT->position() : transform().position();
-    zone->Damage(currentTargetPosition - from + damageDirection, static_cast<float>(damage));
-    const bool isThere = zone && !zone->isDestroying() && !zone->gameObject().isDestroying();
+    if (mob) OnHitBeforeDamage(*mob);
+    zone->Damage(HitDirection(), static_cast<float>(damage));
+    if (mob && isZoneThere(zone)) OnHitAfterDamage(*zone, *mob);
+    FinishHit(zone, mob, wasAlive);
+}
+
+void Whip::FinishHit(Ref<AimMarker> zone, MobParameter* mob, bool wasAlive) {
+    const bool isThere = isZoneThere(zone);
     if (wasAlive && isThere && mob->typeMob == TypeMarker::Enemy) {
-        if (zone->isSlowMoDead && !mob->isLive()) {
-            Haptics::Medium();
-            if (GameLogic::ins) GameLogic::ins->StartSlowMotion();
-            SpawnEffect(effectHit1Go, zone.get());
-            if (GameLogic::ins && GameLogic::ins->missionManager) GameLogic::ins->missionManager->AddHeadshot();
-            return EndAttack();
-        }
+        if (zone->isSlowMoDead && !mob->isLive()) return Headshot(*zone);
         Haptics::Light();
     } else {
         Haptics::Light();
@@ -149,6 +152,23 @@ void Whip::Hit() {
     }
     SpawnEffect(effectHit0Go, zone.get());
     EndAttack();
+}
+
+void Whip::Headshot(AimMarker& zone) {
+    Haptics::Medium();
+    if (GameLogic::ins) GameLogic::ins->StartSlowMotion();
+    SpawnEffect(effectHit1Go, &zone);
+    if (GameLogic::ins && GameLogic::ins->missionManager) GameLogic::ins->missionManager->AddHeadshot();
+    EndAttack();
+}
+
+Vec3 Whip::HitDirection(float liftShare) const {
+    const Vec3 from = whipT ? whipT->position() : transform().position();
+    return currentTargetPosition - from + damageDirection * liftShare;
+}
+
+bool Whip::isZoneThere(const Ref<AimMarker>& zone) const {
+    return zone && !zone->isDestroying() && !zone->gameObject().isDestroying();
 }
 
 void Whip::SpawnEffect(const Asset<Template>& effect, const AimMarker* zone) {
@@ -237,6 +257,7 @@ void Whip::Turn(float dt, float s) {
         aimDirection = whipStartDirT->rotation();
     }
     const float a = math::Angle(whipT->rotation(), aimDirection);
+    if (isTakeOffFirst() && targetAimMarker) CheckTakeOff();
     if (a <= 0) return;
     const float step = a * (rotationSpeed * dt * s) * (angleTarget_ + 1);
     whipT->SetRotation(math::RotateTowards(whipT->rotation(), aimDirection, step));
@@ -257,7 +278,9 @@ void Whip::Reach(float dt, float s) {
 
 void Whip::Pull(float dt) {
     angleTarget_ = math::Angle(GripPoint(*targetAimMarker) - whipT->position(), whipT->forward());
-    CheckTakeOff();
+    OnPullBeforeTakeOff();
+    if (!targetAimMarker) return;
+    if (!isTakeOffFirst()) CheckTakeOff();
     AimMarker& zone = *targetAimMarker;
     const Vec3 grip = GripPoint(zone);
     if (angleTarget_ > 0) {
@@ -319,12 +342,14 @@ void Whip::VisitFields(FieldVisitor& v) {
     v("damageDirection", damageDirection);
     v("effectHit0Go", effectHit0Go);
     v("effectHit1Go", effectHit1Go);
+    VisitEffectFields(v);
     v("whipBone0T", whipBone0T);
     v("isTarget", isTarget);
     v("isEndAttack", isEndAttack);
     v("offsethitPoint", offsethitPoint);
     v("isSetTarget", isSetTarget);
     v("currentEffectHitGo", currentEffectHitGo);
+    VisitStateFields(v);
     v("isTakeOffArmor", isTakeOffArmor);
     v("isTakeOffDOObject", isTakeOffDOObject);
     v("offsetTargetPosition", offsetTargetPosition);

@@ -6,6 +6,7 @@
 namespace lf {
 
 class Animator;
+class MobParameter;
 
 // The base whip. A strike swings the lash toward a point or a hit zone; the
 // strike animation marks the strike aimed, calls SetTarget at the frame the
@@ -69,6 +70,48 @@ public:
     void VisitFields(FieldVisitor& v) override;
     void VisitOperations(OperationVisitor& v) override;
 
+protected:
+    // The moments the elemental kinds add to, each a no-op here.
+    // A strike at a hit zone has just marked the zone's mob as aimed at.
+    virtual void OnStrikeAtZone(MobParameter& mob) { (void)mob; }
+    // A drag has just gripped an enemy or object (after isLock, before the
+    // armour and carried-object flags are set).
+    virtual void OnGrip(AimMarker& zone, MobParameter& mob) {
+        (void)zone;
+        (void)mob;
+    }
+    // A hit is about to deal its damage.
+    virtual void OnHitBeforeDamage(MobParameter& mob) { (void)mob; }
+    // A hit has dealt its damage.
+    virtual void OnHitAfterDamage(AimMarker& zone, MobParameter& mob) {
+        (void)zone;
+        (void)mob;
+    }
+    // Every physics step of a drag, before the armour test.
+    virtual void OnPullBeforeTakeOff() {}
+    // The damage branch of contact; a kind may replace it whole.
+    virtual void Hit();
+    // Whether contact plays the impact sound before it reaches a hit zone's hit.
+    virtual bool isContactSound() const { return true; }
+    // The armour and carried-object tests run at the start of each physics
+    // step, on the previous step's drag angle, whenever a zone is held.
+    virtual bool isTakeOffFirst() const { return false; }
+    // The kinds' own fields, in the places they take in the field list.
+    virtual void VisitEffectFields(FieldVisitor& v) { (void)v; }
+    virtual void VisitStateFields(FieldVisitor& v) { (void)v; }
+
+    // The rest of a hit once its damage is dealt: a kill through a
+    // slow-motion zone is a headshot, anything else a light pulse and the
+    // ordinary effect; then the release.
+    void FinishHit(Ref<AimMarker> zone, MobParameter* mob, bool wasAlive);
+    void Headshot(AimMarker& zone);
+    // Where a hit pushes: from the whip's root to the pull target, lifted.
+    Vec3 HitDirection(float liftShare = 1) const;
+    bool isZoneThere(const Ref<AimMarker>& zone) const;
+    void SpawnEffect(const Asset<Template>& effect, const AimMarker* zone);
+    // The grip moves to another zone, which is shown, held and pulled.
+    void HoldZone(AimMarker& zone);
+
 private:
     Routine Live();
     void StepLive(float dt, float s);
@@ -77,12 +120,9 @@ private:
     void Pull(float dt);
     void CheckTakeOff();
     void BeginSwing();
-    void Hit();
     void Grip();
     void PressSwitch();
-    void SpawnEffect(const Asset<Template>& effect, const AimMarker* zone);
     void SpawnEffectAt(const Asset<Template>& effect, const Vec3& position);
-    void HoldZone(AimMarker& zone);
     void SetAnimBool(const char* name, bool value);
     void SetAnimFloat(const char* name, float value);
 
