@@ -1,14 +1,28 @@
 #include "game/weapons/WeaponsTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/weapons/AnimVolume.h"
 #include "game/weapons/HitEffect.h"
 #include "game/weapons/Whip.h"
+#include "game/weapons/WhipBlade.h"
+#include "game/weapons/WhipBubble.h"
+#include "game/weapons/WhipElectric.h"
+#include "game/weapons/WhipExplosion.h"
+#include "game/weapons/WhipFlame.h"
+#include "game/weapons/WhipGravity.h"
 
 namespace lf {
 
 void RegisterWeaponsTypes() {
     TypeRegistry::Add<Whip>();
+    TypeRegistry::Add<WhipElectric>();
+    TypeRegistry::Add<WhipFlame>();
+    TypeRegistry::Add<WhipGravity>();
+    TypeRegistry::Add<WhipBubble>();
+    TypeRegistry::Add<WhipBlade>();
+    TypeRegistry::Add<WhipExplosion>();
     TypeRegistry::Add<HitEffect>();
+    TypeRegistry::Add<AnimVolume>();
 }
 
 }  // namespace lf
