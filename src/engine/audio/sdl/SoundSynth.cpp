@@ -379,6 +379,135 @@ std::vector<float> SoundSynth::SwitchClunk() {
     return Blow(kClunk);
 }
 
+// ---- the elemental whips: a swing and an impact for each element ---------------
+
+namespace {
+// The swing of a whip whose lash carries something: the plain whoosh under
+// `colour`, a per-sample voice of the element scaled by the swell.
+std::vector<float> Swing(uint32_t seed, const std::function<float(float t, float n)>& colour) {
+    std::vector<float> s(Samples(0.4f));
+    Noise noise(seed);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float swell = std::sin(kPi * t / 0.4f);
+        const float n = noise.Next();
+        s[i] = lp.Step(n, 300 + 2200 * swell) * swell * swell * 0.7f + colour(t, n) * swell;
+    }
+    Normalise(s, 0.75f);
+    return s;
+}
+}  // namespace
+
+std::vector<float> SoundSynth::ZapSwing() {
+    return Swing(101, [](float t, float n) {
+        const float buzz = std::sin(2 * kPi * 180 * t) > 0 ? 0.25f : -0.25f;
+        return buzz + (std::fmod(t * 37, 1.0f) < 0.1f ? n * 0.6f : 0.0f);
+    });
+}
+
+std::vector<float> SoundSynth::Zap() {
+    std::vector<float> s(Samples(0.35f));
+    Noise noise(103);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float buzz = std::sin(2 * kPi * (240 + 900 * std::exp(-t * 20)) * t) > 0 ? 1.0f : -1.0f;
+        const float flicker = std::fmod(t * 60, 1.0f) < 0.5f ? 1.0f : 0.4f;
+        s[i] = (buzz * 0.45f + noise.Next() * 0.6f) * flicker * Envelope(t, 0.001f, 0.09f);
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+std::vector<float> SoundSynth::FireSwing() {
+    LowPass roar;
+    return Swing(107, [roar](float, float n) mutable { return roar.Step(n, 400) * 2.2f; });
+}
+
+std::vector<float> SoundSynth::FireHit() {
+    std::vector<float> s(Samples(0.6f));
+    Noise noise(109);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float n = noise.Next();
+        const float crackle = noise.Next() > 0.995f ? 1.0f : 0.0f;
+        s[i] = lp.Step(n, 1500 * std::exp(-t * 5) + 250) * Envelope(t, 0.01f, 0.18f) * 2 +
+               crackle * Envelope(t, 0.01f, 0.3f);
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+std::vector<float> SoundSynth::WarpSwing() {
+    return Swing(113, [](float t, float) {
+        return 0.35f * std::sin(2 * kPi * (90 + 260 * t) * t) * (1 + 0.5f * std::sin(2 * kPi * 11 * t));
+    });
+}
+
+std::vector<float> SoundSynth::WarpHit() {
+    std::vector<float> s(Samples(0.7f));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float freq = 140 + 520 * t;  // a rising hum: the lift taking hold
+        const float wobble = 1 + 0.4f * std::sin(2 * kPi * 9 * t);
+        s[i] = (std::sin(2 * kPi * freq * t) + 0.4f * std::sin(2 * kPi * freq * 1.5f * t)) * wobble *
+               Envelope(t, 0.02f, 0.25f);
+    }
+    Normalise(s, 0.75f);
+    return s;
+}
+
+std::vector<float> SoundSynth::BubbleSwing() {
+    return Swing(127, [](float t, float) {
+        const float phase = std::fmod(t * 14, 1.0f);
+        return 0.3f * std::sin(2 * kPi * (500 + 900 * phase) * t) * std::exp(-phase * 6);
+    });
+}
+
+std::vector<float> SoundSynth::BubblePop() {
+    std::vector<float> s(Samples(0.3f));
+    for (const auto& [start, pitch] : {std::pair{0.0f, 700.0f}, {0.06f, 950.0f}, {0.11f, 1250.0f}}) {
+        for (size_t i = Samples(start); i < s.size(); ++i) {
+            const float t = TimeAt(i) - start;
+            s[i] += std::sin(2 * kPi * pitch * (1 + 3 * t) * t) * Envelope(t, 0.001f, 0.03f);
+        }
+    }
+    Normalise(s, 0.8f);
+    return s;
+}
+
+std::vector<float> SoundSynth::BladeSwing() {
+    return Swing(131, [](float t, float) { return 0.2f * std::sin(2 * kPi * 3100 * t) * std::sin(kPi * t / 0.4f); });
+}
+
+std::vector<float> SoundSynth::BladeCut() {
+    std::vector<float> s(Samples(0.5f));
+    Noise noise(137);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float ring = (std::sin(2 * kPi * 2650 * t) + 0.6f * std::sin(2 * kPi * 4120 * t)) * Envelope(t, 0.001f, 0.14f);
+        const float slice = lp.Step(noise.Next(), 5000) * Envelope(t, 0.002f, 0.04f);
+        s[i] = ring * 0.5f + slice;
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+std::vector<float> SoundSynth::BlastCrack() {
+    std::vector<float> s(Samples(0.5f));
+    Noise noise(139);
+    LowPass rumble;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float n = noise.Next();
+        s[i] = n * Envelope(t, 0.0005f, 0.02f) + rumble.Step(n, 150) * Envelope(t, 0.005f, 0.15f) * 3;
+    }
+    Normalise(s, 0.9f);
+    return s;
+}
+
 namespace {
 using Maker = std::function<std::vector<float>()>;
 const std::map<std::string, Maker, std::less<>>& Makers() {
@@ -404,6 +533,12 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"chicken_squawk", SoundSynth::Squawk},
         {"thorns", SoundSynth::Thorns},
         {"switch_clunk", SoundSynth::SwitchClunk},
+        {"zap_swing", SoundSynth::ZapSwing},       {"zap", SoundSynth::Zap},
+        {"fire_swing", SoundSynth::FireSwing},     {"fire_hit", SoundSynth::FireHit},
+        {"warp_swing", SoundSynth::WarpSwing},     {"warp_hit", SoundSynth::WarpHit},
+        {"bubble_swing", SoundSynth::BubbleSwing}, {"bubble_pop", SoundSynth::BubblePop},
+        {"blade_swing", SoundSynth::BladeSwing},   {"blade_cut", SoundSynth::BladeCut},
+        {"blast_crack", SoundSynth::BlastCrack},
     };
     return makers;
 }

@@ -54,6 +54,18 @@ public:
     static std::vector<float> Squawk();
     static std::vector<float> Thorns();
     static std::vector<float> SwitchClunk();
+    // The elemental whips' swings and impacts.
+    static std::vector<float> ZapSwing();
+    static std::vector<float> Zap();
+    static std::vector<float> FireSwing();
+    static std::vector<float> FireHit();
+    static std::vector<float> WarpSwing();
+    static std::vector<float> WarpHit();
+    static std::vector<float> BubbleSwing();
+    static std::vector<float> BubblePop();
+    static std::vector<float> BladeSwing();
+    static std::vector<float> BladeCut();
+    static std::vector<float> BlastCrack();
 };
 
 }  // namespace lf
