@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the base whip's content: its template, its animator controller and
-its clips, from the few numbers below. Run it from the repository root after
+"""Writes the whips' content: the base whip's template, its animator
+controller and its clips, and the template of each elemental kind on the same
+lash and clips, from the few numbers and the table below. Run it from the repository root after
 changing them; the files it writes are ordinary content and are committed.
 
     python3 tools/content/make_whip.py
@@ -28,6 +29,8 @@ CONTACT_TIME = 0.17   # the lash arrives: SetTarget
 RETURN_LENGTH = 0.3
 HOLD_LENGTH = 1.2
 IDLE_LENGTH = 2.4
+
+VOLUME_REST = 0.14     # the element's reach along the lash at rest
 
 OUT = "content/weapons/whip"
 ANIM = OUT + "/anim"
@@ -64,9 +67,23 @@ def clip(name, length, loop, keys_of_bone, events=()):
                            "interpolation": "smooth"})
     data = {"name": name, "length": length, "loop": loop, "tracks": tracks}
     if events:
-        data["events"] = [{"time": r(t), "function": f} for t, f in events]
+        data["events"] = [event(e) for e in events]
     write("%s/%s.json" % (ANIM, name), data)
     return "weapons/whip/anim/%s.json" % name
+
+
+def event(e):
+    """(time, function) or (time, function, argument)."""
+    data = {"time": r(e[0]), "function": e[1]}
+    if len(e) > 2:
+        data["arg"] = r(e[2])
+    return data
+
+
+# How far along each lash effect the element reaches: two segments of the lash
+# at that reach (the effects sit on every second bone), never quite nothing.
+def volume(seg):
+    return max(2 * seg, VOLUME_REST)
 
 
 def u(i):
@@ -125,10 +142,13 @@ def reach_tree(near, far):
 
 
 def controller():
-    idle = clip("idle", IDLE_LENGTH, True, idle_keys)
-    strike_events = [(0, "Event1"), (CONTACT_TIME, "Event2")]
-    strike = reach_tree(clip("strike_near", STRIKE_LENGTH, False, strike_keys(SEG_NEAR), strike_events),
-                        clip("strike_far", STRIKE_LENGTH, False, strike_keys(SEG_FAR), strike_events))
+    idle = clip("idle", IDLE_LENGTH, True, idle_keys, [(0, "Volume", VOLUME_REST)])
+    def strike_events(seg):
+        # The element runs out along the lash as it unrolls.
+        return [(0, "Event1"), (0, "Volume", VOLUME_REST), (CONTACT_TIME * 0.5, "Volume", volume(seg) * 0.6),
+                (CONTACT_TIME, "Event2"), (CONTACT_TIME, "Volume", volume(seg))]
+    strike = reach_tree(clip("strike_near", STRIKE_LENGTH, False, strike_keys(SEG_NEAR), strike_events(SEG_NEAR)),
+                        clip("strike_far", STRIKE_LENGTH, False, strike_keys(SEG_FAR), strike_events(SEG_FAR)))
     hold_children = []
     # Poses at two drag strengths: the parts usually lag only a few degrees, and
     # an inverse-distance blend only leaves the centre pose near a child.
@@ -137,13 +157,16 @@ def controller():
         poses += [("right" + tag, strength, 0), ("left" + tag, -strength, 0),
                   ("up" + tag, 0, strength), ("down" + tag, 0, -strength)]
     for name, dx, dy in poses:
-        events = [(0, "Event3")]
-        near = clip("hold_%s_near" % name, HOLD_LENGTH, True, hold_keys(SEG_NEAR, dx, dy), events)
-        far = clip("hold_%s_far" % name, HOLD_LENGTH, True, hold_keys(SEG_FAR, dx, dy), events)
+        near = clip("hold_%s_near" % name, HOLD_LENGTH, True, hold_keys(SEG_NEAR, dx, dy),
+                    [(0, "Event3"), (0, "Volume", volume(SEG_NEAR))])
+        far = clip("hold_%s_far" % name, HOLD_LENGTH, True, hold_keys(SEG_FAR, dx, dy),
+                   [(0, "Event3"), (0, "Volume", volume(SEG_FAR))])
         hold_children.append({"position": [dx, dy], "blendTree": reach_tree(near, far)})
-    return_events = [(0, "Event4"), (RETURN_LENGTH, "Event5")]
-    back = reach_tree(clip("return_near", RETURN_LENGTH, False, return_keys(SEG_NEAR), return_events),
-                      clip("return_far", RETURN_LENGTH, False, return_keys(SEG_FAR), return_events))
+    def return_events(seg):
+        return [(0, "Event4"), (0, "Volume", volume(seg) * 0.6), (RETURN_LENGTH * 0.5, "Volume", VOLUME_REST),
+                (RETURN_LENGTH, "Event5")]
+    back = reach_tree(clip("return_near", RETURN_LENGTH, False, return_keys(SEG_NEAR), return_events(SEG_NEAR)),
+                      clip("return_far", RETURN_LENGTH, False, return_keys(SEG_FAR), return_events(SEG_FAR)))
     is_on = [{"parameter": "isAtack1"}]
     is_off = [{"parameter": "isAtack1", "mode": "ifNot"}]
     after_contact = round((CONTACT_TIME + 0.03) / STRIKE_LENGTH, 3)
@@ -184,29 +207,174 @@ def bone_refs():
     return ["#root/Root/" + bone_path(i) for i in range(BONES)] + ["#root/Root/" + bone_path(BONES - 1) + "/End"]
 
 
-def template():
+FX_BONES = range(0, BONES, 2)  # the bones that carry a kind's lash effect
+
+
+def fx_path(i):
+    return "#root/Root/" + bone_path(i) + "/Fx"
+
+
+def gradient(colours, alphas=((1, 0), (0, 1))):
+    return {"colorKeys": [{"color": c, "time": t} for c, t in colours],
+            "alphaKeys": [{"alpha": a, "time": t} for a, t in alphas]}
+
+
+def particles(main, rate, shape, colour=None, trails=None):
+    system = {"type": "ParticleSystem",
+              "main": dict({"duration": 1, "isLooping": True, "isPlayOnAwake": True}, **main),
+              "emission": {"rateOverTime": rate}, "shape": shape}
+    if colour:
+        system["colorOverLifetime"] = {"isEnabled": True, "color": colour}
+    if trails:
+        system["trails"] = dict({"isEnabled": True}, **trails)
+    return system
+
+
+def edge(length):
+    """Born along the bone toward the next one, flying off the lash."""
+    return {"shapeType": 2, "length": length, "randomDirectionAmount": 0.6}
+
+
+# What each kind adds to the lash: the effect on every second bone, the
+# effect at the tip, the lash's colour and its sounds.
+FIRE = gradient([("#FFF3A0", 0), ("#FF8A1F", 0.4), ("#B3200A", 1)], ((1, 0), (0.8, 0.5), (0, 1)))
+BLAST = gradient([("#FFFFFF", 0), ("#FFB020", 0.5), ("#FF2A10", 1)])
+KINDS = [
+    {"name": "electric", "type": "WhipElectric", "typeWeapon": 1, "leather": "#2E4A7A", "glow": "#1B4FA8",
+     "whoosh": "zap_swing", "kick": "zap", "volumeOp": "SetElectricVolume",
+     "fx": lambda: [particles({"startLifetime": 0.15, "startSpeed": 0.6, "startSize": 0.05, "maxParticles": 60},
+                              70, edge(VOLUME_REST),
+                              gradient([("#FFFFFF", 0), ("#7FD4FF", 0.5), ("#3A6BFF", 1)]),
+                              {"lifetime": 0.12, "minVertexDistance": 0.01, "widthMultiplier": 0.25}),
+                    {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/spark.material.json"],
+                     "trailMaterial": "weapons/whip/fx/electric_trail.material.json"}]},
+    {"name": "flame", "type": "WhipFlame", "typeWeapon": 3, "leather": "#3A1C10", "glow": "#8A2A08",
+     "whoosh": "fire_swing", "kick": "fire_hit", "volumeOp": "SetFlameVolume",
+     "fx": lambda: [particles({"startLifetime": 0.3, "startSpeed": 0.5, "startSize": 0.12, "gravityModifier": -0.3,
+                               "simulationSpace": 1, "maxParticles": 90}, VOLUME_REST * 200, edge(VOLUME_REST), FIRE),
+                    {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/flame.material.json"]}]},
+    {"name": "gravity", "type": "WhipGravity", "typeWeapon": 5, "leather": "#3B2260", "glow": "#5A2AB0",
+     "whoosh": "warp_swing", "kick": "warp_hit", "volumeOp": "SetGravityVolume",
+     "fx": lambda: [particles({"startLifetime": 0.6, "startSpeed": 0.25, "startSize": 0.09, "gravityModifier": -0.08,
+                               "simulationSpace": 1, "maxParticles": 60}, VOLUME_REST * 50, edge(VOLUME_REST),
+                              gradient([("#F0E0FF", 0), ("#B57CFF", 0.5), ("#5B2BD6", 1)], ((0, 0), (1, 0.2), (0, 1)))),
+                    {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/lift.material.json"]}]},
+    {"name": "bubble", "type": "WhipBubble", "typeWeapon": 5, "leather": "#1F6F8A", "glow": "#0E5A73",
+     "whoosh": "bubble_swing", "kick": "bubble_pop",
+     "fx": lambda: [particles({"startLifetime": 0.9, "startSpeed": 0.2, "startSize": 0.07, "gravityModifier": -0.12,
+                               "simulationSpace": 1, "maxParticles": 24}, 9, edge(0.3),
+                              gradient([("#FFFFFF", 0), ("#BFF1FF", 1)], ((0, 0), (1, 0.15), (0.8, 0.85), (0, 1)))),
+                    {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/bubble.material.json"]}]},
+    {"name": "blade", "type": "WhipBlade", "typeWeapon": 2, "leather": "#8C96A3", "glow": "#2A3240",
+     "whoosh": "blade_swing", "kick": "crack",
+     "fx": lambda: [particles({"startLifetime": 0.25, "startSpeed": 0.05, "startSize": 0.09, "maxParticles": 8},
+                              2.5, edge(0.3), gradient([("#FFFFFF", 0), ("#CFE8FF", 1)], ((0, 0), (1, 0.3), (0, 1)))),
+                    {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/gleam.material.json"]}]},
+    {"name": "explosion", "type": "WhipExplosion", "typeWeapon": 6, "leather": "#2A1410", "glow": "#A03008",
+     "whoosh": "whoosh", "kick": "blast_crack",
+     "fx": lambda: [particles({"startLifetime": 0.35, "startSpeed": 0.8, "startSize": 0.05, "gravityModifier": 0.4,
+                               "simulationSpace": 1, "maxParticles": 20}, 12, edge(0.3),
+                              gradient([("#FFF6C0", 0), ("#FF7A10", 0.6), ("#601000", 1)])),
+                    {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/ember.material.json"],
+                     "renderMode": 1, "lengthScale": 2.5}]},
+]
+
+
+def fx_of_kind(kind):
+    """The kind's own fields, naming its lash effects."""
+    systems = [fx_path(i) + ":ParticleSystem" for i in FX_BONES]
+    renderers = [fx_path(i) + ":ParticleSystemRenderer" for i in FX_BONES]
+    name = kind["name"]
+    if name == "electric":
+        return {"electricPs": systems, "whipEffectR": renderers[0]}
+    if name == "flame":
+        return {"flamesPs": systems, "whipEffectR": systems[0], "flameShockGradient": FIRE}
+    if name == "gravity":
+        return {"electricPs": systems, "whipEffects": renderers[:1]}
+    if name == "bubble":
+        return {"whipEffects": renderers[:1]}
+    if name == "blade":
+        return {"bladeAc": "sounds/blade_cut.wav", "bladeActiveKof": 12}
+    if name == "explosion":
+        return {"explosionGradient": BLAST}
+    return {}
+
+
+def lash_tree_with(i, fx):
+    """The lash with the kind's effect on every second bone."""
+    node = lash_tree(i)
+    def dress(n, k):
+        if k in FX_BONES and fx:
+            n.setdefault("children", []).insert(0, {"name": "Fx", "components": fx()})
+        for c in n.get("children", []):
+            if c["name"].startswith("B"):
+                dress(c, k + 1)
+    dress(node, i)
+    return node
+
+
+def tip(kind):
+    """What the lash's end carries: the blade's edge, the blast's fuse."""
+    if kind["name"] == "blade":
+        return [{"name": "Edge", "position": [0, 0, 0.05], "rotation": [90, 0, 0], "scale": [1, 1, 0.25],
+                 "components": [{"type": "MeshRenderer", "mesh": "proc:cone?radius=0.05&height=0.16&segments=4",
+                                 "materials": ["weapons/whip/steel.material.json"]}]}]
+    if kind["name"] == "explosion":
+        return [{"name": "Fuse", "components": [
+            particles({"startLifetime": 0.3, "startSpeed": 1.4, "startSize": 0.04, "gravityModifier": 0.5,
+                       "simulationSpace": 1, "maxParticles": 40}, 45, {"shapeType": 0, "radius": 0.02},
+                      gradient([("#FFFFFF", 0), ("#FFB020", 0.5), ("#FF3010", 1)])),
+            {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/ember.material.json"],
+             "renderMode": 1, "lengthScale": 3}]}]
+    return []
+
+
+def attach_tip(node, extra):
+    if not extra:
+        return
+    for c in node.get("children", []):
+        if c["name"] == "End":
+            c["children"] = extra
+            return
+        attach_tip(c, extra)
+
+
+def template(kind=None):
     root = "#root/Root"
-    relay = root + ":AnimEvent"
-    whip = "#root:Whip"
-    write(OUT + "/whip_base.json", {
-        "name": "WhipBase",
+    cls = kind["type"] if kind else "Whip"
+    name = kind["name"] if kind else "base"
+    whip = "#root:" + cls
+    lash = lash_tree_with(0, kind["fx"] if kind else None)
+    if kind:
+        attach_tip(lash, tip(kind))
+    relay_volume = {"type": "AnimVolume", "onVolume": []}
+    if kind and kind.get("volumeOp"):
+        relay_volume["onVolume"] = [{"target": whip, "op": kind["volumeOp"]}]
+    leather = "weapons/whip/leather_%s.material.json" % name if kind else "weapons/whip/leather.material.json"
+    component = {"type": cls, "parameter": "#root:Parameter", "weaponGo": "#root", "weaponT": "#root",
+                 "weaponHandT": root + "/Grip", "typeWeapon": kind["typeWeapon"] if kind else 0, "typeAttack": 0,
+                 "whipAs": "#root:AudioSource",
+                 "whoostAc": "sounds/%s.wav" % (kind["whoosh"] if kind else "whoosh"),
+                 "kickAc": "sounds/%s.wav" % (kind["kick"] if kind else "crack"),
+                 "dragAc": "sounds/whoosh.wav",
+                 "whipT": root, "whipAnim": root + ":Animator", "whipStartDirT": "#root/Rest",
+                 "rotationSpeed": 18, "targetVelocity": 6, "targetSpeed": 9,
+                 "targetKofMin": 3, "targetKofMax": 9, "whipMoveSpeed": 14,
+                 "forearmT": "#root/Forearm", "whipPositionT": "#root/Rest",
+                 # Half a plain enemy's life: two taps on the head, chest or hips
+                 # fell one, a limb takes a share by its mass.
+                 "damage": 10, "damageDirection": [0, 1.5, 0],
+                 "effectHit0Go": "weapons/whip/effects/hit.json", "effectHit1Go": "weapons/whip/effects/kill.json",
+                 "whipBone0T": root + "/B0", "endWhipT": root + "/" + bone_path(BONES - 1) + "/End",
+                 "pointT": "#root/Point"}
+    if kind:
+        component.update(fx_of_kind(kind))
+    write(OUT + "/whip_%s.json" % name, {
+        "name": "Whip" + name.capitalize(),
         "components": [
-            {"type": "Parameter", "name": "whip_base", "progress": 1, "maxProgress": 1, "isSelect": True},
+            {"type": "Parameter", "name": "whip_" + name, "progress": 1, "maxProgress": 1, "isSelect": not kind},
             {"type": "AudioSource", "volume": 0.9},
-            {"type": "Whip", "parameter": "#root:Parameter", "weaponGo": "#root", "weaponT": "#root",
-             "weaponHandT": root + "/Grip", "typeWeapon": 0, "typeAttack": 0,
-             "whipAs": "#root:AudioSource", "whoostAc": "sounds/whoosh.wav", "kickAc": "sounds/crack.wav",
-             "dragAc": "sounds/whoosh.wav",
-             "whipT": root, "whipAnim": root + ":Animator", "whipStartDirT": "#root/Rest",
-             "rotationSpeed": 18, "targetVelocity": 6, "targetSpeed": 9,
-             "targetKofMin": 3, "targetKofMax": 9, "whipMoveSpeed": 14,
-             "forearmT": "#root/Forearm", "whipPositionT": "#root/Rest",
-             # Half a plain enemy's life: two taps on the head, chest or hips
-             # fell one, a limb takes a share by its mass.
-             "damage": 10, "damageDirection": [0, 1.5, 0],
-             "effectHit0Go": "weapons/whip/effects/hit.json", "effectHit1Go": "weapons/whip/effects/kill.json",
-             "whipBone0T": root + "/B0", "endWhipT": root + "/" + bone_path(BONES - 1) + "/End",
-             "pointT": "#root/Point"},
+            component,
         ],
         "children": [
             {"name": "Rest", "position": [0, 0, 0], "rotation": [-12, -16, 0]},
@@ -220,8 +388,9 @@ def template():
                  "event3": [{"target": whip, "op": "IsDrag", "arg": True}],
                  "event4": [{"target": whip, "op": "IsDrag", "arg": False}],
                  "event5": [{"target": whip, "op": "IsAim", "arg": False}]},
+                relay_volume,
                 {"type": "SkinnedMeshRenderer", "bones": bone_refs(), "tubeRadius": 0.013, "tubeTaper": 0.2,
-                 "tubeSides": 10, "materials": ["weapons/whip/leather.material.json"]},
+                 "tubeSides": 10, "materials": [leather]},
             ], "children": [
                 {"name": "Grip", "position": [0, 0, -0.1]},
                 {"name": "Handle", "position": [0, 0, -0.09], "rotation": [90, 0, 0], "components": [
@@ -233,7 +402,7 @@ def template():
                 {"name": "Ferrule", "position": [0, 0, 0.03], "rotation": [90, 0, 0], "components": [
                     {"type": "MeshRenderer", "mesh": "proc:cylinder?radius=0.025&height=0.04&segments=16",
                      "materials": ["weapons/whip/brass.material.json"]}]},
-                lash_tree(0),
+                lash,
             ]},
         ],
     })
@@ -246,9 +415,28 @@ def materials():
                                           "colors": {"_Color": "#2A1A12"}})
     write(OUT + "/brass.material.json", {"name": "WhipBrass", "shader": "Standard",
                                          "colors": {"_Color": "#C9A046", "_EmissionColor": "#2A1F08"}})
+    write(OUT + "/steel.material.json", {"name": "WhipSteel", "shader": "Standard",
+                                         "colors": {"_Color": "#D8DEE6", "_EmissionColor": "#3A4450"}})
+    for kind in KINDS:
+        write(OUT + "/leather_%s.material.json" % kind["name"],
+              {"name": "WhipLeather" + kind["name"].capitalize(), "shader": "Standard",
+               "colors": {"_Color": kind["leather"], "_EmissionColor": kind["glow"]}})
+    fx = OUT + "/fx"
+    for name, shader, colour in [("spark", "Particles/Additive", "#E8F6FF"),
+                                 ("electric_trail", "Particles/Additive", "#6FC8FF"),
+                                 ("flame", "Particles/Additive", "#FF9A3C"),
+                                 ("lift", "Particles/Additive", "#B57CFF"),
+                                 ("bubble", "Particles/Alpha", "#CFF4FFB0"),
+                                 ("gleam", "Particles/Additive", "#FFFFFF"),
+                                 ("ember", "Particles/Additive", "#FFB347")]:
+        write("%s/%s.material.json" % (fx, name),
+              {"name": "WhipFx" + "".join(w.capitalize() for w in name.split("_")), "shader": shader,
+               "colors": {"_Color": colour}})
 
 
 if __name__ == "__main__":
     controller()
     template()
+    for kind in KINDS:
+        template(kind)
     materials()
