@@ -5,6 +5,7 @@
 #include "game/player/CharacterIkAnim.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
+#include "game/player/WeaponSwitch.h"
 
 namespace lf {
 
@@ -13,6 +14,7 @@ void RegisterPlayerTypes() {
     TypeRegistry::Add<Aim>();
     TypeRegistry::Add<Joystick>();
     TypeRegistry::Add<CharacterIkAnim>();
+    TypeRegistry::Add<WeaponSwitch>();
 }
 
 }  // namespace lf

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlRumbleHaptics.h"
 #include "engine/render/gl/RenderSystem.h"
@@ -58,6 +59,8 @@ void WindowedSession::Detach() {
 void WindowedSession::HandleKey(int key) {
     if (key == SDLK_F11) window_->ToggleFullscreen();
     if (key == SDLK_F3 && render_) render_->overlay().Toggle();
+    const bool isLetterOrDigit = (key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9);
+    if (isLetterOrDigit) Keyboard::Press(static_cast<char>(key));
 }
 
 void WindowedSession::OnFocusChanged() {
@@ -87,6 +90,7 @@ void WindowedSession::ForwardPointer() {
 bool WindowedSession::PumpEvents() {
     const SdlPointerInput::Surface surface{window_->width(), window_->height(), window_->drawableWidth(),
                                            window_->drawableHeight()};
+    Keyboard::BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (window_->HandleEvent(event)) continue;
