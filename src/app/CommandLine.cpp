@@ -42,6 +42,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", o.autoplay, "Let the bot play, headless or in the window (docs/scenarios.md)");
     auto* levels = app.add_option("--levels", o.levels, "Levels the bot plays")->check(CLI::Range(1, 1000));
+    app.add_option("--weapon", o.weapon, "Start with this whip (debug; W in the window switches)")
+        ->check(CLI::IsMember({"base", "electric", "flame", "gravity", "bubble", "blade", "explosion"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -83,6 +85,11 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     }
     if ((o.level > 0 || o.bonus >= 0) && (o.demo || !o.scenario.empty())) {
         std::cerr << "lashfall: --level and --bonus start the game itself; drop --demo and --scenario\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (!o.weapon.empty() && (o.demo || !o.replay.empty() || !o.record.empty())) {
+        std::cerr << "lashfall: --weapon starts the game itself and is not recorded; drop --demo, --replay and --record\n\n"
+                  << app.help();
         return {std::nullopt, 2};
     }
     if (dataDir->count() > 0 && o.dataDir.empty()) {

@@ -1,15 +1,19 @@
 #include "StartOverride.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "OptionError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "game/collection/WeaponManager.h"
 #include "game/flow/GameLogic.h"
 #include "game/levels/Map.h"
 #include "game/levels/ProgressionManager.h"
 #include "game/levels/World.h"
 #include "game/persistence/SaveSystem.h"
+#include "game/player/WeaponSwitch.h"
+#include "game/weapons/Weapon.h"
 
 namespace lf {
 
@@ -43,11 +47,25 @@ void ApplyBonus(int bonus) {
     progression->map->isExclusiveLevel = true;
     Log::Info("starting with bonus template {} (--bonus)", bonus);
 }
+// The switch's template becomes the weapon the collection equips at the start.
+void ApplyWeapon(const std::string& name) {
+    WeaponSwitch* weaponSwitch = WeaponSwitch::ins.get();
+    WeaponManager* manager = GameLogic::ins ? GameLogic::ins->weaponManager.get() : nullptr;
+    if (!weaponSwitch || !manager) throw OptionError("--weapon: the game scene has no weapon switch or weapon manager");
+    Weapon* weapon = weaponSwitch->Find(name);
+    if (!weapon) {
+        throw OptionError(fmt::format("--weapon {}: the game holds no such whip; it holds: {}", name,
+                                      fmt::join(weaponSwitch->Names(), ", ")));
+    }
+    manager->startWeapon = weapon;
+    Log::Info("starting with the {} whip (--weapon)", name);
+}
 }  // namespace
 
 void StartOverride::Apply(const AppOptions& options) {
     if (options.level > 0) ApplyLevel(options.level);
     if (options.bonus >= 0) ApplyBonus(options.bonus);
+    if (!options.weapon.empty()) ApplyWeapon(options.weapon);
 }
 
 }  // namespace lf
