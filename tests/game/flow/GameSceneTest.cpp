@@ -50,7 +50,9 @@ protected:
         // The windowed game makes its sounds; here any clip of the name will do.
         for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh", "crack", "hit", "cry_pain_1",
                                  "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop", "fire_loop",
-                                 "body_impact", "body_impact_dead"}) {
+                                 "body_impact", "body_impact_dead", "explosion", "zap_swing", "zap", "fire_swing",
+                                 "fire_hit", "warp_swing", "warp_hit", "bubble_swing", "bubble_pop", "blade_swing",
+                                 "blade_cut", "blast_crack"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
         AppInfo::SetPersistentDataPath(dir.path());
