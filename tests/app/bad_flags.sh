@@ -24,4 +24,8 @@ check --data-dir --data-dir ""
 check --data-dir --data-dir "$work/file"
 check --data-dir --data-dir "$work/file/below"
 check --data-dir --data-dir /proc/lashfall-cannot-exist
+check --weapon --weapon fire
+check --weapon --weapon Electric
+check --weapon --weapon ""
+check --weapon --weapon base --demo
 exit $failed

@@ -62,7 +62,8 @@ protected:
         scene.reset();
         haptics = std::make_shared<HapticsRecordingBackend>();
         headshots = 0;
-        LoadGameContent({"whoosh", "crack", "hit"});
+        LoadGameContent({"whoosh", "crack", "hit", "zap_swing", "zap", "fire_swing", "fire_hit", "warp_swing",
+                         "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut", "blast_crack"});
         Screen::Reset();
         Screen::SetSize(1080, 1920);
         Haptics::SetBackend(haptics);
@@ -127,10 +128,11 @@ protected:
         g.AddComponent<BoxCollider>().SetSize({40, 1, 40});
     }
 
-    void EquipWhip() {
+    // The whip of `file` (a whip template of the content) in the player's hand.
+    void EquipWhip(const std::string& file = "weapons/whip/whip_base.json") {
         GameObject& prefabs = scene->CreateObject("Prefabs");
         prefabs.SetActive(false);
-        GameObject& copy = Instantiate(*Assets::Load<Template>("weapons/whip/whip_base.json"), &prefabs.transform());
+        GameObject& copy = Instantiate(*Assets::Load<Template>(file), &prefabs.transform());
         prefab = copy.GetComponent<Whip>();
         player->SetWeapon(*prefab);
         whip = dynamic_cast<Whip*>(player->gameWeapon.get());
