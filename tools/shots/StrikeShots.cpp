@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/GameScene.h"
+#include "app/StartOverride.h"
 #include "app/play/GameView.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
@@ -29,6 +30,10 @@ public:
         Random::InitState(7);
         session_.Attach(scene_);
         GameScene::Build(scene_);
+        AppOptions start;
+        start.weapon = options.weapon;
+        start.level = options.level;
+        StartOverride::Apply(start);
     }
 
     void Step(int frames, const std::string& shot = "") {
@@ -98,6 +103,8 @@ int StrikeShots::Run(const Options& options) {
     run.Step(2);
     run.ui().PointerUp(0, at);
     run.Step(6, options.strikeFile);
+    // What the strike left behind: a lift, a burn, a blast.
+    if (!options.afterFile.empty()) run.Step(options.afterFrames, options.afterFile);
     run.StepUntil([] { return GameView::isStrikeReady(); }, 300);
     run.Step(20);
     if (!EnemyPoint(at)) return 1;

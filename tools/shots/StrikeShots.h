@@ -12,6 +12,10 @@ public:
         std::string strikeFile;
         std::string dragFile;
         std::string dataDir;
+        int level = 0;          // start at this level (0: the save's own)
+        std::string weapon;     // the weapon switch's whip to play with; empty: the game's own
+        std::string afterFile;  // a third picture, `afterFrames` after the strike's picture
+        int afterFrames = 30;
         int width = 720;
         int height = 1280;
     };
