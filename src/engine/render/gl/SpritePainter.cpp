@@ -102,6 +102,19 @@ void PaintTarget(Canvas& c) {
     }
 }
 
+// Sunburst rays fading outward, drawn behind a hero picture.
+void PaintBurst(Canvas& c) {
+    constexpr float kRays = 14;
+    c.Fill(
+        [](Vec2 p) {
+            const float r = glm::length(p);
+            const float turn = std::atan2(p.y, p.x) / 6.2831853f * kRays;
+            const float wedge = (std::abs(turn - std::floor(turn) - 0.5f) - 0.25f) * 6.2831853f / kRays * r;
+            return std::max(wedge, r - 0.99f);
+        },
+        [](Vec2 p) { return Vec4(1, 1, 1, std::clamp(1.15f - glm::length(p), 0.0f, 1.0f)); });
+}
+
 void PaintGlyph(Canvas& c, std::string_view text, Font* font) {
     const std::u32string cps = Utf8::Decode(text);
     if (!font || cps.empty()) return;
@@ -203,6 +216,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"coin", PaintCoin},
         {"gem", PaintGem},
         {"chest", PaintChest},
+        {"burst", PaintBurst},
     };
     return painters;
 }
