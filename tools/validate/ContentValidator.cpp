@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/ads/AdNetworkSettings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/sdl/SoundSynth.h"
 #include "engine/core/Asset.h"
@@ -21,6 +22,7 @@
 #include "game/levels/ProgressionManager.h"
 #include "game/levels/World.h"
 #include "game/persistence/SaveSettings.h"
+#include "game/services/MediationSettings.h"
 #include "tools/validate/LevelRules.h"
 #include "tools/validate/ProgressionRules.h"
 
@@ -78,6 +80,8 @@ void ContentValidator::CheckFile(const std::string& path) {
     try {
         if (path == "physics/settings.json") return PhysicsSettings::Load(root_ / path, path);
         if (path == "config/save.json") return void(SaveSettings::Load(root_ / path, path));
+        if (path == "config/ads.json") return void(MediationSettings::Load(root_ / path, path));
+        if (path == "config/ad_network.json") return void(AdNetworkSettings::Load(root_ / path, path));
         if (EndsWith(path, ".material.json") || StartsWith(path, "materials/")) return void(Assets::Load<Material>(path));
         if (EndsWith(path, ".sprite.json")) return void(Assets::Load<Sprite>(path));
         if (EndsWith(path, ".controller.json")) return void(Assets::Load<AnimatorController>(path));

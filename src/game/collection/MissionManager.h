@@ -22,9 +22,10 @@ public:
     // code listeners only, so they are no content fields.
     EventHook<> onHeadshotCounted;
     EventHook<> onKillCounted;
+    EventHook<> onViewAdsCounted;
 
     void AddHeadshot() { onHeadshotCounted.Invoke(); }
-    void AddViewAds() {}
+    void AddViewAds() { onViewAdsCounted.Invoke(); }
     void AddKillEnemy() { onKillCounted.Invoke(); }
 
     void VisitFields(FieldVisitor& v) override;
