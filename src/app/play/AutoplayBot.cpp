@@ -36,6 +36,8 @@ constexpr float kReach = 10;
 // The buttons that carry play on, in the order a player would press them.
 // The revive asks for a video and is left alone.
 constexpr const char* kProceedButtons[] = {
+    "/Ads/Interstitial/Close",
+    "/Ads/RewardedVideo/Card/Close",
     "/Hud/NoInternet",
     "/Hud/EndScreens/Completed/Next",
     "/Hud/EndScreens/Failed/TryAgain",
