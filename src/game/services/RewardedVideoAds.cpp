@@ -127,7 +127,9 @@ void RewardedVideoAds::OnRewarded(const AdPlacementInfo& placement) {
 
 void RewardedVideoAds::RestartInterstitialCountdown() {
     InterstitialAds* interstitial = AdsManager::ins ? AdsManager::ins->interstitialAds.get() : nullptr;
-    if (!interstitial || !Config::ins) return;
+    // Only a running countdown is restarted: before the grace level no
+    // countdown runs, and a video watched there must not start one.
+    if (!interstitial || !interstitial->isTimerAds || !Config::ins) return;
     interstitial->SetTimer(Config::ins->GetRemoteConfigInt(Config::ins->adsConfig.cooldownAfterRVs.name));
 }
 
