@@ -22,13 +22,14 @@ using TypeTarget = ScenarioTarget::TypeTarget;
 using TypeClause = ScenarioCondition::TypeClause;
 
 constexpr double kRestSeconds = 0.15;       // between moves, as a hand lifts and aims again
+constexpr double kSettleSeconds = 0.5;      // the view turns to the enemies after a walk; aim once it is still
 constexpr double kAfterLevelSeconds = 15;   // the end screens may take this long to hand over
 constexpr float kHoldSeconds = 0.3;         // past the touch area's hold time
 constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within this
 constexpr float kThrowSeconds = 0.45f;
-constexpr float kThrowOffEdge = 0.3f;  // the chance, when a standing body is near an edge
-constexpr float kNearEdge = 1.5f;      // metres from the body to the edge: a short swing takes it over
-constexpr float kAnyEdge = 1000;
+constexpr float kShieldDragSeconds = 0.2f;  // the shield comes off at the drag's first move
+constexpr float kThrowOffEdge = 0.3f;       // the chance, when a standing body is near an edge
+constexpr float kNearEdge = 1.5f;           // metres from the body to the edge: a short swing takes it over
 // A strike ray reaches this far from the camera; farther enemies are left
 // to walk up rather than lashed at in vain.
 constexpr float kReach = 10;
@@ -60,8 +61,8 @@ ScenarioStep Step(TypeAction action, std::vector<ScenarioTarget> targets, float 
 }
 
 // Hold a body by its main zone, drag it to `to` once gripped, let go.
-std::vector<ScenarioStep> Throw(const ScenarioTarget& to) {
-    ScenarioStep grip = Step(TypeAction::Drag, {to}, kThrowSeconds);
+std::vector<ScenarioStep> Throw(const ScenarioTarget& to, float seconds = kThrowSeconds) {
+    ScenarioStep grip = Step(TypeAction::Drag, {to}, seconds);
     grip.when.clauses.push_back({TypeClause::Gripping, "gripping"});
     grip.timeout = kGripTimeout;
     return {Step(TypeAction::Hold, {Enemy(TypeTarget::EnemyMainZone)}, kHoldSeconds), grip,
@@ -127,7 +128,6 @@ bool AutoplayBot::CheckFinished(double now) {
 }
 
 void AutoplayBot::Choose(Scene& scene, double now) {
-    (void)now;
     if (PressShownButton(scene)) return;
     const std::string state = GameScene::State();
     if (state == "ready" && ConditionCheck::isUiShown(scene, "/Hud/StartArea")) {
@@ -137,7 +137,11 @@ void AutoplayBot::Choose(Scene& scene, double now) {
         Begin("start", {Step(TypeAction::Tap, {centre}, 0.05f)});
         return;
     }
-    if (state == "fighting" && GameView::isStrikeReady() && !GameView::LiveEnemies().empty()) Attack();
+    if (state != "fighting" || GameView::isWalking()) {
+        settledAt_ = now + kSettleSeconds;
+        return;
+    }
+    if (now >= settledAt_ && GameView::isStrikeReady() && !GameView::LiveEnemies().empty()) Attack();
 }
 
 bool AutoplayBot::PressShownButton(Scene& scene) {
@@ -158,16 +162,13 @@ void AutoplayBot::Attack() {
     MobParameter* nearest = GameView::NearestLiveEnemy();
     const AimMarker* zone = nearest ? GameView::MainZone(*nearest) : nullptr;
     if (!zone || !isWithinReach(*zone)) return;
-    if (nearest->IsShield() && ThrowOffEdge(*zone, kAnyEdge)) return;
-    if (nearest->IsShield() && GameView::LiveEnemies().size() > 1) {
-        Begin("throw into enemy", Throw(Enemy(TypeTarget::EnemyMainZone, true)));
-        return;
-    }
     if (nearest->IsShield()) {
+        // The strike grips the shield itself; the drag's first move tears it
+        // off, so a short one aside will do.
         ScenarioTarget aside;
         aside.type = TypeTarget::ScreenFraction;
         aside.point = Vec2(Draw() < 0.5f ? 0.15f : 0.85f, 0.6f);
-        Begin("shield off", Throw(aside));
+        Begin("shield off", Throw(aside, kShieldDragSeconds));
         return;
     }
     if (!nearest->isRagdoll() && Draw() < kThrowOffEdge && ThrowOffEdge(*zone, kNearEdge)) return;

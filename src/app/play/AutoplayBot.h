@@ -14,10 +14,10 @@ class ScenarioPlayer;
 class Scene;
 
 // Plays the game as a player would, through the finger only: starts a
-// level with a tap, goes for the nearest enemy it can touch, taps heads,
-// drags shields away (throwing the body into another enemy or off the
-// edge), throws bodies standing near an edge over it, presses on through
-// the end screens, and tries again after a loss. Each move is a short plan of scenario steps, so the
+// level with a tap, waits for the view to settle after a walk, goes for
+// the nearest enemy it can touch, drags shields away, taps heads, throws
+// bodies standing near an edge over it, presses on through the end
+// screens, and tries again after a loss. Each move is a short plan of scenario steps, so the
 // bot's hand is exactly a scenario's. Its choices come from its own seeded
 // source, never the game's.
 class AutoplayBot final : public PointerDriver {
@@ -31,8 +31,7 @@ public:
     bool isFinished() const override { return isFinished_; }
     std::string endReason() const override { return "levels done"; }
 
-    // Plans begun, by kind ("start", "button", "head", "throw off edge",
-    // "throw into enemy", "shield off").
+    // Plans begun, by kind ("start", "button", "head", "throw off edge", "shield off").
     const nlohmann::ordered_json& moves() const { return moves_; }
 
 private:
@@ -52,6 +51,7 @@ private:
     std::unique_ptr<ScenarioPlayer> player_;
     double restUntil_ = 0;
     double lastEnded_ = -1;
+    double settledAt_ = 0;  // when the view has come to rest after the last walk
     bool isFinished_ = false;
     nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
 };
