@@ -25,8 +25,12 @@ Vec3 ZonePosition(const AimMarker& zone) {
 
 void Blast::Apply() const {
     // Held through Refs: a hit may kill a mob whose listeners destroy or move what comes later.
+    // Triggers are no bodies to push: the player's own sphere is one, and a
+    // blast in the whip's grip must not drop the player off the path.
     std::vector<Ref<Collider>> found;
-    for (Collider* c : Physics::OverlapSphere(reachCentre, radius)) found.emplace_back(c);
+    for (Collider* c : Physics::OverlapSphere(reachCentre, radius, Physics::kAllLayers, TypeTriggerQuery::Ignore)) {
+        found.emplace_back(c);
+    }
     for (const auto& ref : found) {
         Collider* collider = ref.get();
         if (!collider) continue;

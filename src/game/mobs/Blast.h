@@ -11,7 +11,8 @@ namespace lf {
 //
 // A mob's own blast spares what hangs from a balloon and what an enemy
 // carries (shields, guns, armour) and pushes enemies less; a barrel's
-// spares nobody.
+// spares nobody. Trigger colliders are passed by: they push nothing and
+// stand for watchers such as the player's sphere.
 class Blast {
 public:
     Vec3 reachCentre{0, 0, 0};

@@ -91,6 +91,25 @@ TEST_F(TrapsTest, ABarrelPushesAwayFromItsBlastPointWithItsWholePower) {
     EXPECT_NEAR(up.y, 10 * Time::fixedDeltaTime() / mass, 1e-3f);
 }
 
+// The player stands in a trigger sphere on a kinematic body: a blast beside
+// it (a barrel in the whip's grip) must not turn the player over to physics.
+TEST_F(TrapsTest, ABlastLeavesTriggerBodiesAlone) {
+    GameObject& barrelGo = scene.CreateObject("Barrel");
+    Barrel& barrel = barrelGo.AddComponent<Barrel>();
+    barrel.barelLiveT = &barrelGo.transform();
+    barrel.radius = 3;
+    barrel.power = 10;
+    barrel.powerKof = 5;
+    GameObject& player = scene.CreateObject("Player");
+    player.transform().SetPosition({1, 0, 0});
+    player.AddComponent<SphereCollider>().SetTrigger(true);
+    Rigidbody& playerRb = player.AddComponent<Rigidbody>();
+    playerRb.SetKinematic(true);
+    Frames(1);
+    barrel.Explosion();
+    EXPECT_TRUE(playerRb.isKinematic());
+}
+
 // ---- crate --------------------------------------------------------------------
 
 // A crate built as the props are: the intact form and, hidden, two pieces
