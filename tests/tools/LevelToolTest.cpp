@@ -65,6 +65,7 @@ TEST(LevelDescriptionReaderTest, FaultsNameTheFileAndTheLine) {
         {head + "section start\n", "section", "at least two sections"},
         {"look x.look\nsection start\nsection finish\n", "level", "no name"},
         {head + "onend /A:B Op 1e400\n", "line 3", "is not a JSON value"},
+        {head + "section start\n  prop cannon 0 4\nsection finish\n", "line 4", "'prop' needs one of crate, barrel"},
     };
     for (const Case& c : cases) {
         try {
@@ -143,6 +144,17 @@ TEST_F(LevelTemplateTest, TheTemplateHoldsSectionsPointsSpawnsAndTheFinish) {
     EXPECT_EQ(level->parentTreasure->gameObject().name, "Treasure");
     EXPECT_EQ(json["components"][0]["onEndLevel"].size(), 1u);
     scene.DestroyImmediate(root);
+}
+
+TEST(LookDescriptionReaderTest, APlaceOfNoKnownKindIsAFaultNamingTheLine) {
+    try {
+        tools::LookDescriptionReader::Read(tools::DescriptionLines("test.look", "place barel props/barrel.json\n"));
+        ADD_FAILURE() << "a misspelt kind would leave every place empty without a word";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "test.look");
+        EXPECT_EQ(e.where(), "line 1");
+        EXPECT_NE(std::string(e.what()).find("'barel'"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(LevelTemplateTest, ALookThatPlacesAGunFillsThePlaceAndArmsItWithTheSection) {

@@ -37,13 +37,20 @@ struct BlockDescription {
 };
 
 // An empty, named place kept for what later stands there: a section gun,
-// a barrel, a balloon, a chicken, a trap switch.
+// a crate, a barrel, a balloon, a chicken, a trap switch.
 struct PlaceholderDescription {
     std::string kind;
     Vec2 at{0};
     float high = 0;
     int line = 0;
 };
+
+// The kinds of place a level names after `prop` (guns have their own
+// statement); a look fills each kind with one template.
+inline const std::vector<std::string>& PropKinds() {
+    static const std::vector<std::string> kinds = {"crate", "barrel", "balloon", "chicken", "switch", "trap", "money"};
+    return kinds;
+}
 
 struct SectionDescription {
     TypeSection typeSection = TypeSection::Middle;

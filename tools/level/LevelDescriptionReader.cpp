@@ -1,5 +1,6 @@
 #include "tools/level/LevelDescriptionReader.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
@@ -22,7 +23,16 @@ constexpr std::array<std::pair<const char*, TypeSection>, 4> kSections = {{{"sta
                                                                             {"middle", TypeSection::Middle},
                                                                             {"finish", TypeSection::Finish},
                                                                             {"jump", TypeSection::Jump}}};
-const std::set<std::string> kProps = {"barrel", "balloon", "chicken", "switch", "trap", "money"};
+bool IsPropKind(const std::string& word) {
+    const auto& kinds = PropKinds();
+    return std::find(kinds.begin(), kinds.end(), word) != kinds.end();
+}
+
+std::string PropKindList() {
+    std::string out;
+    for (const std::string& k : PropKinds()) out += (out.empty() ? "" : ", ") + k;
+    return out;
+}
 }  // namespace
 
 bool LevelDescriptionReader::ParseKind(const std::string& word, TypeEnemy& kind) {
@@ -63,8 +73,8 @@ void LevelDescriptionReader::Statement(const DescriptionLine& line) {
     if (key == "block") return Block(line);
     if (key == "gun") return Placeholder(line, "gun", 1);
     if (key == "prop") {
-        if (line.words.size() < 2 || !kProps.count(line.words[1])) {
-            lines_.Fail(line, "'prop' needs one of barrel, balloon, chicken, switch, trap, money");
+        if (line.words.size() < 2 || !IsPropKind(line.words[1])) {
+            lines_.Fail(line, "'prop' needs one of " + PropKindList());
         }
         return Placeholder(line, line.words[1], 2);
     }

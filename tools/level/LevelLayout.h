@@ -41,6 +41,8 @@ public:
     static constexpr float kFinishStand = 3.5f;
     // Where the enemies of a section walk to: just in front of the stand.
     static constexpr float kTargetAhead = 1.2f;
+    // A spawn that only balloon riders fill lies this far above its floor.
+    static constexpr float kBalloonFloat = 1.5f;
     // Half the side of the pad under a waypoint off the floor.
     static constexpr float kPadHalf = 1.7f;
     // How far inside the edge the player stands before a jump.

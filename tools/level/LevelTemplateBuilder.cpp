@@ -26,6 +26,16 @@ std::string Capitalised(std::string s) {
 }
 }  // namespace
 
+float LevelTemplateBuilder::FloatHeight(const SpawnDescription& spawn) {
+    const bool isBalloonOnly = spawn.kinds.size() == 1 && spawn.kinds[0] == TypeEnemy::Balloon;
+    return isBalloonOnly && spawn.high == 0 ? LevelLayout::kBalloonFloat : 0.0f;
+}
+
+// A trap's plate and the post of its button reach well beyond its place.
+float LevelTemplateBuilder::PlaceClearance(const std::string& kind) {
+    return kind == "switch" || kind == "trap" ? 2.8f : 1.5f;
+}
+
 LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const LookDescription& look)
     : level_(level), look_(look), layout_(level), pieces_(look, level.seed), scatter_(look, layout_, level.seed) {
     const auto& path = layout_.path();
@@ -38,7 +48,7 @@ LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const 
         scatter_.KeepClear(f.origin, f.origin, 3.5f);
         for (const SpawnDescription& s : level_.sections[i].spawns) scatter_.KeepClear(f.origin, f.ToWorld(s.at), 1.6f);
         for (const PlaceholderDescription& p : level_.sections[i].placeholders) {
-            scatter_.KeepClear(f.ToWorld(p.at), f.ToWorld(p.at), 1.5f);
+            scatter_.KeepClear(f.ToWorld(p.at), f.ToWorld(p.at), PlaceClearance(p.kind));
         }
         if (isFinish) scatter_.KeepClear(f.origin, f.ToWorld({0, LevelLayout::kFinishStand + 4}), 3.0f);
     }
@@ -159,9 +169,9 @@ Json LevelTemplateBuilder::Spawns(size_t i) const {
     Json spawns = Json::array();
     const auto& list = level_.sections[i].spawns;
     for (size_t s = 0; s < list.size(); ++s) {
-        // Each enemy faces the player's stand.
+        // Each enemy faces the player's stand; a balloon rider floats above its place.
         spawns.push_back({{"name", "Spawn" + std::to_string(s)},
-                          {"position", V(Local(list[s].at, list[s].high))},
+                          {"position", V(Local(list[s].at, list[s].high + FloatHeight(list[s])))},
                           {"rotation", Yaw(JsonStyle::Round(YawOf(-list[s].at)))}});
     }
     return spawns;

@@ -36,6 +36,10 @@ private:
     // The section's guns when the look places an armed gun template.
     Json ArmedGuns(size_t i) const;
     static std::string PlaceName(const std::string& kind, int index);
+    // How high above the floor an enemy of the spawn starts: balloon riders float.
+    static float FloatHeight(const SpawnDescription& spawn);
+    // How far scenery keeps from a place of this kind.
+    static float PlaceClearance(const std::string& kind);
     Json Terrain(size_t i);
     Json FinishExtras() const;
     Json Walkways() const;

@@ -1,9 +1,11 @@
 #include "tools/level/LookDescriptionReader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/ContentError.h"
 #include "tools/level/DescriptionLines.h"
+#include "tools/level/LevelDescription.h"
 
 namespace lf::tools {
 
@@ -32,6 +34,11 @@ void LookDescriptionReader::Statement(const DescriptionLines& lines, const Descr
     if (key == "backdrop") return look.backdrop.push_back(Choice(lines, line));
     if (key == "place") {
         lines.Expect(line, 2, 3);
+        const auto& kinds = PropKinds();
+        const std::string& kind = line.words[1];
+        if (kind != "gun" && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+            lines.Fail(line, "'place' fills no kind of place named '" + kind + "'");
+        }
         look.places[line.words[1]] = {line.words[2], line.words.size() == 4 ? line.words[3] : ""};
         return;
     }
