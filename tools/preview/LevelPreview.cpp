@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sdl/SoundSynth.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainLoop.h"
@@ -65,6 +66,7 @@ std::shared_ptr<Material> LevelPreview::Flat(Vec4 colour) const {
 
 void LevelPreview::Build() {
     RegisterGameTypes();
+    SoundSynth::RegisterClips();  // props name their sounds
     PhysicsSettings::LoadFromContent();
     scene_ = std::make_unique<Scene>();
     loop_ = std::make_unique<MainLoop>(*scene_);
