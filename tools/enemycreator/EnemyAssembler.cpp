@@ -258,7 +258,7 @@ Json EnemyAssembler::EnemyJson(const EnemyKind& kind) const {
             {"speedMove", kind.speedMove},
             {"speedRotate", 3},
             {"effectUnconsciousPr", RagdollPath("Head") + "/Stars:ParticleSystem"},
-            {"enemyParameter", {{"isMove", true}}},
+            {"enemyParameter", {{"isMove", true}, {"isBalloon", kind.isBalloon}}},
             {"speedAnimLayerWeight", 6},
             {"meshRenderers", renderers},
             {"skinneds", {"#root/Ragdoll/Body:SkinnedMeshRenderer"}},
@@ -266,7 +266,8 @@ Json EnemyAssembler::EnemyJson(const EnemyKind& kind) const {
             {"timeBlendAnim", 0.5},
             {"delayOutRagdoll", 1.2},
             {"layerMask", Layers::GetMask({"Default", "Terrain", "DynamicObject"})},
-            {"bones", bones}};
+            {"bones", bones},
+            {"balloon", kind.isBalloon ? Json("#root:Balloon") : Json(nullptr)}};
 }
 
 Json EnemyAssembler::RootComponents(const EnemyKind& kind) const {
@@ -292,10 +293,20 @@ Json EnemyAssembler::RootComponents(const EnemyKind& kind) const {
         creator["mecanimTs"].push_back(MecanimPath(b));
     }
     for (const std::string& z : kZones) creator["aimMarkers"].push_back(RagdollPath(z) + ":AimMarker");
-    return Json::array({EnemyJson(kind),
+    // Held in the air, the root is moved by its balloon, not by physics: no
+    // gravity, and its walking capsule is only a trigger, which neither
+    // lands on anything nor takes a blast's push.
+    Json rootRb = {{"type", "Rigidbody"}, {"mass", 40}, {"constraints", 112}};
+    Json capsule = {{"type", "CapsuleCollider"}, {"radius", 0.3}, {"height", 1.8}, {"direction", 1}, {"center", {0, 0.9, 0}}};
+    if (kind.isBalloon) {
+        rootRb["isKinematic"] = true;
+        rootRb["isUsingGravity"] = false;
+        capsule["isTrigger"] = true;
+    }
+    Json components = Json::array({EnemyJson(kind),
                         MobJson(kind),
-                        {{"type", "Rigidbody"}, {"mass", 40}, {"constraints", 112}},
-                        {{"type", "CapsuleCollider"}, {"radius", 0.3}, {"height", 1.8}, {"direction", 1}, {"center", {0, 0.9, 0}}},
+                        rootRb,
+                        capsule,
                         {{"type", "Animator"}, {"controller", "enemies/enemy.controller.json"}},
                         {{"type", "Face"},
                          {"faces", {"enemies/face_angry.png", "enemies/face_fear.png", "enemies/face_dead.png"}},
@@ -305,6 +316,75 @@ Json EnemyAssembler::RootComponents(const EnemyKind& kind) const {
                         {{"type", "AudioSource"}},
                         builder,
                         creator});
+    if (kind.isBalloon) components.push_back(BalloonJson());
+    return components;
+}
+
+// The balloon drifts the whole enemy (its root) about where it was placed;
+// the hips' ragdoll bone stays locked to it, so a struck rider dangles
+// from the balloon instead of falling, until the balloon bursts.
+Json EnemyAssembler::BalloonJson() const {
+    return {{"type", "Balloon"},
+            {"balloonGo", "#root/Balloon"},
+            {"balloonT", "#root/Balloon"},
+            {"mobParameter", "#root:MobParameter"},
+            {"moveT", "#root"},
+            {"moveRb", "#root:Rigidbody"},
+            {"moveBone", RagdollPath("Hips") + ":Bone"},
+            {"noiseKof", {0.9, 0.35, 0.6}},
+            {"speedNoise", 0.45},
+            {"onDead", Json::array({{{"target", "#root:Enemy"}, {"op", "SetBalloon"}, {"arg", false}}})}};
+}
+
+// The balloon itself: a bright sphere on a string above the rider's hands.
+// Its mob lives on a sibling that is never hidden, so the pop is heard and
+// seen after the balloon is gone.
+Json EnemyAssembler::BalloonObjects() const {
+    const double top = kBalloonHeight;
+    auto mesh = [](const char* name, const std::string& shape, const char* material, Json pos, Json scale = nullptr) {
+        Json m = {{"name", name}, {"position", pos},
+                  {"components", {{{"type", "MeshRenderer"}, {"mesh", shape}, {"materials", {material}}}}}};
+        if (!scale.is_null()) m["scale"] = scale;
+        return m;
+    };
+    Json balloon = {{"name", "Balloon"}, {"tag", "DynamicObject"}, {"layer", "DynamicObject"}, {"position", {0, top, 0}},
+                    {"components",
+                     {{{"type", "Rigidbody"}, {"mass", 0.2}, {"isKinematic", true}, {"isUsingGravity", false}},
+                      {{"type", "SphereCollider"}, {"radius", 0.42}, {"center", {0, 0.05, 0}}},
+                      {{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
+                       {"mobParameter", "#root/BalloonMob:MobParameter"}, {"damageKof", 1}}}},
+                    {"children",
+                     {mesh("Skin", "proc:sphere?radius=0.42&segments=28&rings=16", "props/balloon.material.json",
+                           {0, 0.05, 0}, {0.92, 1.08, 0.92}),
+                      mesh("Shine", "proc:sphere?radius=0.09&segments=12&rings=8", "props/balloon_shine.material.json",
+                           {0.17, 0.28, 0.27}, {0.8, 1.2, 0.5}),
+                      mesh("Knot", "proc:cone?radius=0.07&height=0.1&segments=12", "props/balloon.material.json",
+                           {0, -0.44, 0}),
+                      mesh("String", "proc:cylinder?radius=0.008&height=1.05&segments=6", "props/balloon_string.material.json",
+                           {0, -0.98, 0})}}};
+    Json pop = {{"name", "Pop"},
+                {"components",
+                 {{{"type", "ParticleSystem"},
+                   {"main", {{"duration", 0.4}, {"isLooping", false}, {"startLifetime", 0.6}, {"startSpeed", 3.2},
+                             {"startSize", 0.12}, {"gravityModifier", 0.8}, {"simulationSpace", 1},
+                             {"maxParticles", 30}, {"isPlayOnAwake", false}}},
+                   {"emission", {{"rateOverTime", 0}, {"bursts", {{{"time", 0}, {"count", 22}}}}}},
+                   {"shape", {{"shapeType", 0}, {"radius", 0.35}}},
+                   {"colorOverLifetime",
+                    {{"isEnabled", true},
+                     {"color", {{"colorKeys", {{{"color", "#FF3A4A"}, {"time", 0}}, {{"color", "#C0182A"}, {"time", 1}}}},
+                                {"alphaKeys", {{{"alpha", 1}, {"time", 0}}, {{"alpha", 0}, {"time", 1}}}}}}}}},
+                  {{"type", "ParticleSystemRenderer"}, {"materials", {"props/fx/fx_chip.material.json"}}, {"renderMode", 0}}}}};
+    Json mob = {{"name", "BalloonMob"}, {"position", {0, top, 0}},
+                {"components",
+                 {{{"type", "MobParameter"}, {"typeMob", 2}, {"typeDO", 0}, {"_live", 1}, {"velocityDamage", 2},
+                   {"damageForce", 0}, {"damage", 0}, {"effectDeadPr", "#self/Pop:ParticleSystem"},
+                   {"camTargetT", "#root/Balloon"}, {"bodyT", "#root/Balloon"}, {"aimMarkers", {"#root/Balloon:AimMarker"}},
+                   {"soundAs", "#self:AudioSource"}, {"deadAc", "sounds/balloon_pop.wav"},
+                   {"onDead", Hook("#root:Balloon", "Dead")}},
+                  {{"type", "AudioSource"}}}},
+                {"children", {pop}}};
+    return Json::array({balloon, mob});
 }
 
 Json EnemyAssembler::Tree(const EnemyKind& kind) const {
@@ -313,13 +393,17 @@ Json EnemyAssembler::Tree(const EnemyKind& kind) const {
     Json body = {{"name", "Body"},
                  {"components", {{{"type", "SkinnedMeshRenderer"}, {"mesh", MeshPath("Body")}, {"materials", {"#body"}}}}}};
     for (int j : model_.skins.at(0).joints) body["components"][0]["bones"].push_back(RagdollPath(model_.nodes[static_cast<size_t>(j)].name));
+    Json children = {RigJson(rig, false, kind),
+                     {{"name", "Ragdoll"}, {"tag", "Enemy"}, {"layer", "AimMarker"}, {"children", {ragdollRig, body}}}};
+    if (kind.isBalloon) {
+        for (Json& o : BalloonObjects()) children.push_back(o);
+    }
     Json root = {{"name", "Enemy_" + kind.name},
                  {"tag", "Enemy"},
                  {"layer", "Enemy"},
                  {"scale", {kind.scale, kind.scale, kind.scale}},
                  {"components", RootComponents(kind)},
-                 {"children", {RigJson(rig, false, kind),
-                               {{"name", "Ragdoll"}, {"tag", "Enemy"}, {"layer", "AimMarker"}, {"children", {ragdollRig, body}}}}}};
+                 {"children", children}};
     return root;
 }
 
@@ -398,6 +482,10 @@ void EnemyAssembler::FillZones(GameObject& root, const EnemyKind& kind) const {
         PlaceRing(*bone.Find("WhipCircle"), *bone.gameObject().GetComponent<CapsuleCollider>());
         z.isSlowMoDead = name == "Head";
         if (IsIn(kCuttable, name)) FillCut(root, bone, z, mob);
+    }
+    if (kind.isBalloon) {
+        Get<Bone>(root, RagdollPath("Hips")).isLock = true;
+        Get<Rigidbody>(root, RagdollPath("Hips")).SetKinematic(true);
     }
     if (kind.isArmor) {
         Transform& chest = Find(root, RagdollPath("Spine"));

@@ -31,6 +31,8 @@ public:
 
     // The heaviest part's mass: zones of that mass take a hit's whole damage.
     static constexpr float kTotalMass = 20;
+    // Where the balloon floats above the rider's feet: over the raised hands.
+    static constexpr float kBalloonHeight = 3.3f;
 
 private:
     nlohmann::ordered_json Tree(const EnemyKind& kind) const;
@@ -38,6 +40,8 @@ private:
     nlohmann::ordered_json RootComponents(const EnemyKind& kind) const;
     nlohmann::ordered_json MobJson(const EnemyKind& kind) const;
     nlohmann::ordered_json EnemyJson(const EnemyKind& kind) const;
+    nlohmann::ordered_json BalloonJson() const;
+    nlohmann::ordered_json BalloonObjects() const;
     void AddZoneParts(nlohmann::ordered_json& bone, const std::string& name, bool isRagdoll) const;
     void AddCutPiece(nlohmann::ordered_json& bone, const std::string& name) const;
     std::string BodyMaterial(const EnemyKind& kind) const;

@@ -14,6 +14,7 @@ struct EnemyKind {
     std::string body;         // the body's colour image; empty: the model's own
     bool isArmor = false;     // wears a breastplate a drag tears off
     bool isShield = false;    // carries a shield it raises where it is struck
+    bool isBalloon = false;   // hangs from a balloon that drifts it about until it bursts
 };
 
 struct EnemyKindFile {
