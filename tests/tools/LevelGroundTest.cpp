@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,11 @@ protected:
         RegisterGameTypes();
         Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
         PhysicsSettings::LoadFromContent();
+        // The props name the game's made sounds; here any clip of the name will do.
+        for (const char* name : {"hit", "crate_break", "barrel_blast", "chicken_cluck", "chicken_squawk", "fire_loop",
+                                 "thorns", "switch_clunk"}) {
+            Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
+        }
     }
     static std::vector<std::string> Levels() {
         std::vector<std::string> found;
