@@ -9,6 +9,7 @@
 #include "game/mobs/Blade.h"
 #include "game/mobs/Bone.h"
 #include "game/mobs/ChickenDO.h"
+#include "game/mobs/CutStump.h"
 #include "game/mobs/DOManager.h"
 #include "game/mobs/Enemy.h"
 #include "game/mobs/Face.h"
@@ -23,6 +24,7 @@ void RegisterMobsTypes() {
     TypeRegistry::Add<AimMarker>();
     TypeRegistry::Add<Bone>();
     TypeRegistry::Add<Blade>();
+    TypeRegistry::Add<CutStump>();
     TypeRegistry::Add<DOManager>();
     TypeRegistry::Add<Balloon>();
     TypeRegistry::Add<Barrel>();
