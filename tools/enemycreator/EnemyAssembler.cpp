@@ -11,9 +11,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RagdollBuilder.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/mobs/AimMarker.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/mobs/AimMarker.h"
 #include "game/mobs/Bone.h"
+#include "game/mobs/CutStump.h"
 #include "game/mobs/DOManager.h"
 #include "game/mobs/MobParameter.h"
 #include "tools/enemycreator/EnemyCreator.h"
@@ -31,14 +32,28 @@ const std::vector<std::string> kZones = {"Hips",        "Spine",     "Head",    
 const std::vector<std::string> kBones = {"Spine",    "Hips",      "Head",    "LeftArm",  "LeftForeArm",
                                          "RightArm", "RightForeArm", "LeftUpLeg", "LeftLeg", "LeftFoot",
                                          "RightUpLeg", "RightLeg",  "RightFoot"};
-// Parts a blade cuts off, at the elbows and knees.
-const std::vector<std::string> kCuttable = {"LeftForeArm", "RightForeArm", "LeftLeg", "RightLeg"};
+// Parts a blade cuts off, at the elbows, the knees and the neck.
+const std::vector<std::string> kCuttable = {"LeftForeArm", "RightForeArm", "LeftLeg", "RightLeg", "Head"};
+// The rigid meshes a cut body is drawn from: the segments of the skinned
+// body, and the head, which is rigid already.
+bool IsCutMesh(const std::string& name) { return name.rfind("Seg_", 0) == 0 || name == "HeadMesh"; }
+// The flesh on both sides of a cut: a ball just wider than the limb, so it
+// covers the limb's rounded end.
+constexpr float kFleshOverLimb = 1.12f;
+constexpr float kNeckRadius = 0.07f;
+const char* kFleshMesh = "proc:sphere?radius=1&segments=14&rings=8";
 
 bool IsIn(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 Json Pose(const ModelNode& n) {
     return {{"position", {n.position.x, n.position.y, n.position.z}},
             {"rotation", {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w}}};
+}
+
+// A flesh ball of the meat material, sized when the ragdoll's bodies are known.
+Json Flesh(const std::string& name, const std::string& material) {
+    return {{"name", name},
+            {"components", {{{"type", "MeshRenderer"}, {"mesh", kFleshMesh}, {"materials", {material}}}}}};
 }
 
 Json Hook(const std::string& target, const std::string& op) { return Json::array({{{"target", target}, {"op", op}}}); }
@@ -68,7 +83,7 @@ std::vector<std::string> EnemyAssembler::Segments(const std::string& bone) const
         const int n = stack.back();
         stack.pop_back();
         const ModelNode& node = model_.nodes[static_cast<size_t>(n)];
-        if (node.name.rfind("Seg_", 0) == 0) out.push_back(node.name);
+        if (IsCutMesh(node.name)) out.push_back(node.name);
         for (int c : node.children) stack.push_back(c);
     }
     std::sort(out.begin(), out.end());
@@ -84,6 +99,7 @@ void EnemyAssembler::AddZoneParts(Json& bone, const std::string& name, bool isRa
     if (!isRagdoll || !IsIn(kZones, name)) return;
     bone["tag"] = "Enemy";
     bone["components"] = Json::array({{{"type", "Bone"}}, {{"type", "AimMarker"}}});
+    if (IsIn(kCuttable, name)) bone["components"].push_back({{"type", "CutStump"}});
     bone["children"].push_back({{"name", "WhipCircle"},
                                 {"active", false},
                                 {"components",
@@ -105,16 +121,32 @@ void EnemyAssembler::AddCutPiece(Json& bone, const std::string& name) const {
     for (const std::string& seg : Segments(name)) {
         const int node = model_.FindNode(seg);
         const int parent = model_.nodes[static_cast<size_t>(node)].parent;
-        Json s = {{"name", seg}, {"components", {{{"type", "MeshRenderer"}, {"mesh", MeshPath(seg)}, {"materials", {"#body"}}}}}};
+        const ModelNode& n = model_.nodes[static_cast<size_t>(node)];
+        const std::string material =
+            model_.materials[static_cast<size_t>(model_.meshMaterials[static_cast<size_t>(n.mesh)])].name;
+        const std::string mesh = model_.meshes[static_cast<size_t>(n.mesh)]->name;
+        Json s = {{"name", seg},
+                  {"components",
+                   {{{"type", "MeshRenderer"}, {"mesh", MeshPath(mesh)},
+                     {"materials", {material == "Body" ? "#body" : MeshPath(material)}}}}}};
         if (model_.nodes[static_cast<size_t>(parent)].name != name) s.update(Pose(model_.nodes[static_cast<size_t>(parent)]));
         piece["children"].push_back(s);
     }
-    piece["children"].push_back({{"name", "Cap"},
-                                 {"scale", {0.06, 1, 0.06}},
-                                 {"components", {{{"type", "MeshRenderer"}, {"mesh", MeshPath("Cap")},
-                                                  {"materials", {MeshPath("Meat")}}}}}});
+    piece["children"].push_back(Flesh("Cap", MeshPath("Meat")));
     piece["children"].push_back({{"template", "enemies/fx/blood.json"}});
     bone["children"].push_back(piece);
+}
+
+// The body's side of each cut below this bone, hidden until its cut.
+void EnemyAssembler::AddStumps(Json& bone, const ModelNode& n) const {
+    for (int c : n.children) {
+        const ModelNode& child = model_.nodes[static_cast<size_t>(c)];
+        if (!IsIn(kCuttable, child.name)) continue;
+        Json stump = Flesh("Stump_" + child.name, MeshPath("Meat"));
+        stump["active"] = false;
+        stump["position"] = {child.position.x, child.position.y, child.position.z};
+        bone["children"].push_back(stump);
+    }
 }
 
 void EnemyAssembler::AddEffects(Json& bone, const std::string& name, bool isRagdoll) const {
@@ -179,6 +211,7 @@ Json EnemyAssembler::RigJson(int index, bool isRagdoll, const EnemyKind& kind) c
         j["children"].push_back(m);
     }
     if (isRagdoll && IsIn(kCuttable, n.name)) AddCutPiece(j, n.name);
+    if (isRagdoll) AddStumps(j, n);
     return j;
 }
 
@@ -206,6 +239,8 @@ Json EnemyAssembler::MobJson(const EnemyKind& kind) const {
                 {"isGravity", true},
                 {"gravityEffects", {hips + "/Lift:ParticleSystem"}},
                 {"bubbleEffect", hips + "/Bubble:ParticleSystem"},
+                // The lift glow is the look a lift starts with; a bubble strike swaps it.
+                {"currentGravityEffect", {hips + "/Lift:ParticleSystem"}},
                 {"soundAs", "#root:AudioSource"},
                 {"damageAc", {"sounds/cry_pain_1.wav", "sounds/cry_pain_2.wav", "sounds/cry_pain_3.wav"}},
                 {"deadAc", "sounds/cry_dead.wav"},
@@ -481,7 +516,12 @@ void EnemyAssembler::FillZones(GameObject& root, const EnemyKind& kind) const {
         z.whipCircleGo = &bone.Find("WhipCircle")->gameObject();
         PlaceRing(*bone.Find("WhipCircle"), *bone.gameObject().GetComponent<CapsuleCollider>());
         z.isSlowMoDead = name == "Head";
-        if (IsIn(kCuttable, name)) FillCut(root, bone, z, mob);
+        if (IsIn(kCuttable, name)) {
+            FillCut(root, bone, z, mob);
+        } else {
+            // Shown when the uncut body gives way to its segments at the first cut.
+            for (const std::string& seg : OwnSegments(name)) z.hideBonesGo.push_back(&Find(root, FindSegmentPath(seg)).gameObject());
+        }
     }
     if (kind.isBalloon) {
         Get<Bone>(root, RagdollPath("Hips")).isLock = true;
@@ -517,6 +557,32 @@ void EnemyAssembler::FillCut(GameObject& root, Transform& bone, AimMarker& zone,
     piece.mobParameter = &mob;
     piece.effectBloodPs = ChildEffect(cut, "Blood");
     zone.unhideAimMarkers.push_back(&piece);
+    FillFlesh(bone, cut, zone);
+}
+
+// The flesh balls cover the rounded ends the cut leaves: the piece's own
+// limb, and the limb above on the body (the neck for a head).
+void EnemyAssembler::FillFlesh(Transform& bone, Transform& cut, AimMarker& zone) const {
+    const bool isHead = bone.gameObject().name == "Head";
+    const float limb = bone.gameObject().GetComponent<CapsuleCollider>()->radius();
+    cut.Find("Cap")->SetLocalScale(Vec3((isHead ? kNeckRadius : limb) * kFleshOverLimb));
+    Transform* parent = bone.parent();
+    Transform* stump = parent ? parent->Find("Stump_" + bone.gameObject().name) : nullptr;
+    if (!stump) throw std::runtime_error("the assembled enemy has no stump for " + bone.gameObject().name);
+    const float above = isHead ? kNeckRadius : parent->gameObject().GetComponent<CapsuleCollider>()->radius();
+    stump->SetLocalScale(Vec3(above * kFleshOverLimb));
+    CutStump& cutStump = *bone.gameObject().GetComponent<CutStump>();
+    cutStump.aimMarker = &zone;
+    cutStump.stumpGo = &stump->gameObject();
+}
+
+std::vector<std::string> EnemyAssembler::OwnSegments(const std::string& bone) const {
+    std::vector<std::string> out;
+    for (int c : model_.nodes[static_cast<size_t>(model_.FindNode(bone))].children) {
+        const std::string& name = model_.nodes[static_cast<size_t>(c)].name;
+        if (name.rfind("Seg_", 0) == 0) out.push_back(name);
+    }
+    return out;
 }
 
 std::string EnemyAssembler::FindSegmentPath(const std::string& seg) const {

@@ -49,11 +49,14 @@ private:
     std::string MecanimPath(const std::string& bone) const;
     std::string MeshPath(const std::string& mesh) const { return modelPath_ + "#" + mesh; }
     std::vector<std::string> Segments(const std::string& bone) const;  // the bone's and those below it
+    std::vector<std::string> OwnSegments(const std::string& bone) const;  // the bone's own segments
     std::string FindSegmentPath(const std::string& seg) const;
     void AddEffects(nlohmann::ordered_json& bone, const std::string& name, bool isRagdoll) const;
     void FitHead(GameObject& root) const;
     void FillZones(GameObject& root, const EnemyKind& kind) const;
     void FillCut(GameObject& root, Transform& bone, AimMarker& zone, MobParameter& mob) const;
+    void FillFlesh(Transform& bone, Transform& cut, AimMarker& zone) const;
+    void AddStumps(nlohmann::ordered_json& bone, const ModelNode& n) const;
 
     Scene& scene_;
     const Model& model_;

@@ -101,5 +101,48 @@ TEST_F(EnemyModelTest, EveryKindLoadsWithItsRagdollZonesAndFace) {
     }
 }
 
+// A cut swaps the skinned body for its segments and leaves the body whole
+// but for the severed part, with flesh on both sides of the cut.
+TEST_F(EnemyModelTest, ACutLeavesTheRestOfTheBodyWithFleshOnBothSides) {
+    struct Case {
+        const char* zone;
+        const char* segment;  // the cut part's mesh, hidden on the body
+        const char* stumpOn;  // the bone above, which shows the stump
+    };
+    for (const Case c : {Case{"LeftForeArm", "Seg_LeftForeArm", "LeftArm"}, Case{"RightLeg", "Seg_RightLeg", "RightUpLeg"},
+                         Case{"Head", "HeadMesh", "Spine"}}) {
+        SCOPED_TRACE(c.zone);
+        Enemy& enemy = Spawn("enemies/base.json");
+        MobParameter& mob = *enemy.mobParameter;
+        Frames(2);
+        AimMarker* cut = nullptr;
+        for (const auto& z : mob.aimMarkers) {
+            if (z->gameObject().name == c.zone) cut = z.get();
+        }
+        ASSERT_NE(cut, nullptr);
+        ASSERT_TRUE(cut->isBlade);
+        ASSERT_EQ(cut->unhideAimMarkers.size(), 1u);
+        Transform& bone = cut->transform();
+        GameObject& stump = bone.parent()->Find(std::string("Stump_") + c.zone)->gameObject();
+        EXPECT_EQ(bone.parent()->gameObject().name, c.stumpOn);
+        EXPECT_FALSE(stump.activeSelf());
+        cut->Blade(Vec3(0, 1, 0));
+        Frames(1);
+        EXPECT_FALSE(mob.unBladeGo->activeSelf());
+        for (const auto& z : mob.aimMarkers) {
+            if (z.get() == cut) continue;
+            for (const auto& segment : z->hideBonesGo) EXPECT_TRUE(segment->activeSelf()) << segment->name;
+        }
+        EXPECT_FALSE(bone.Find(c.segment)->gameObject().activeSelf());
+        GameObject& piece = cut->unhideAimMarkers[0]->gameObject();
+        EXPECT_TRUE(piece.activeSelf());
+        EXPECT_TRUE(piece.transform().Find(c.segment)->gameObject().activeSelf());
+        EXPECT_TRUE(piece.transform().Find("Cap")->gameObject().activeSelf());
+        EXPECT_TRUE(stump.activeSelf());
+        scene.DestroyImmediate(piece);
+        scene.DestroyImmediate(enemy.gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace lf::test
