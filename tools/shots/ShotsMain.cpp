@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     app.add_option("--after", o.afterFile, "PNG taken --after-frames after the strike's picture");
     app.add_option("--after-frames", o.afterFrames, "Frames from the strike's picture to --after")
         ->check(CLI::Range(1, 600));
+    app.add_option("--drag-frames", o.dragFrames, "Frames the drag is held, once moved, before its picture")
+        ->check(CLI::Range(1, 1200));
+    app.add_option("--zone", o.zone, "Strike this hit zone of the enemy, by name (LeftForeArm, Head, ...)");
     app.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 4096));
     app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 4096));
     CLI11_PARSE(app, argc, argv);

@@ -71,13 +71,24 @@ private:
     MainLoop loop_{scene_};
 };
 
-// Where the nearest live enemy's body is on the screen, a little above its middle.
-bool EnemyPoint(Vec2& out) {
+// The zone of `mob` named `name`, or its main zone when no name is given.
+AimMarker* ZoneNamed(const MobParameter& mob, const std::string& name) {
+    if (name.empty()) return GameView::MainZone(mob);
+    for (const auto& zone : mob.aimMarkers) {
+        if (zone && zone->gameObject().name == name) return zone.get();
+    }
+    return nullptr;
+}
+
+// Where the nearest live enemy's chosen zone is on the screen (the body a
+// little above its middle).
+bool EnemyPoint(Vec2& out, const std::string& name) {
     MobParameter* mob = GameView::NearestLiveEnemy();
-    AimMarker* zone = mob ? GameView::MainZone(*mob) : nullptr;
+    AimMarker* zone = mob ? ZoneNamed(*mob, name) : nullptr;
     Camera* camera = GameView::ViewCamera();
     if (!zone || !camera) return false;
-    out = Vec2(camera->WorldToScreenPoint(zone->transform().position() + Vec3(0, 0.2f, 0)));
+    const Vec3 lift = name.empty() ? Vec3(0, 0.2f, 0) : Vec3(0);
+    out = Vec2(camera->WorldToScreenPoint(zone->transform().position() + lift));
     return true;
 }
 
@@ -92,12 +103,12 @@ int StrikeShots::Run(const Options& options) {
     run.Step(2);
     run.ui().PointerUp(0, centre);
     Vec2 at;
-    if (!run.StepUntil([&] { return GameView::isPlaying() && GameView::isStrikeReady() && EnemyPoint(at); }, 600)) {
+    if (!run.StepUntil([&] { return GameView::isPlaying() && GameView::isStrikeReady() && EnemyPoint(at, options.zone); }, 600)) {
         std::cerr << "no enemy to strike\n";
         return 1;
     }
     run.Step(40);
-    EnemyPoint(at);
+    EnemyPoint(at, options.zone);
     // A tap: the lash is photographed on its way, a few frames before it lands.
     run.ui().PointerDown(0, at);
     run.Step(2);
@@ -107,7 +118,7 @@ int StrikeShots::Run(const Options& options) {
     if (!options.afterFile.empty()) run.Step(options.afterFrames, options.afterFile);
     run.StepUntil([] { return GameView::isStrikeReady(); }, 300);
     run.Step(20);
-    if (!EnemyPoint(at)) return 1;
+    if (!EnemyPoint(at, options.zone)) return 1;
     // A hold: grip, then drag up and to the side, and photograph the pull.
     run.ui().PointerDown(0, at);
     run.StepUntil([] { Weapon* w = GameView::PlayerWeapon(); return w && w->IsDrag(); }, 120);
@@ -115,7 +126,7 @@ int StrikeShots::Run(const Options& options) {
         run.ui().PointerMove(0, at + Vec2(-6.0f * static_cast<float>(i), 7.0f * static_cast<float>(i)));
         run.Step(1);
     }
-    run.Step(6, options.dragFile);
+    run.Step(options.dragFrames, options.dragFile);
     run.ui().PointerUp(0, at);
     run.Step(30);
     std::cout << "screenshots: " << options.strikeFile << ", " << options.dragFile << "\n";
