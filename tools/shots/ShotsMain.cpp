@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 600));
     app.add_option("--drag-frames", o.dragFrames, "Frames the drag is held, once moved, before its picture")
         ->check(CLI::Range(1, 1200));
+    app.add_option("--drag-scale", o.dragScale, "How far the finger goes in the drag, times the usual")
+        ->check(CLI::Range(0.1f, 10.0f));
     app.add_option("--zone", o.zone, "Strike this hit zone of the enemy, by name (LeftForeArm, Head, ...)");
     app.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 4096));
     app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 4096));

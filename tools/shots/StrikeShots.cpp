@@ -123,7 +123,7 @@ int StrikeShots::Run(const Options& options) {
     run.ui().PointerDown(0, at);
     run.StepUntil([] { Weapon* w = GameView::PlayerWeapon(); return w && w->IsDrag(); }, 120);
     for (int i = 1; i <= 24; ++i) {
-        run.ui().PointerMove(0, at + Vec2(-6.0f * static_cast<float>(i), 7.0f * static_cast<float>(i)));
+        run.ui().PointerMove(0, at + options.dragScale * Vec2(-6.0f * static_cast<float>(i), 7.0f * static_cast<float>(i)));
         run.Step(1);
     }
     run.Step(options.dragFrames, options.dragFile);

@@ -16,6 +16,7 @@ public:
         std::string weapon;     // the weapon switch's whip to play with; empty: the game's own
         std::string afterFile;  // a third picture, `afterFrames` after the strike's picture
         int afterFrames = 30;
+        float dragScale = 1;    // how far the finger goes in the drag, times the usual
         int dragFrames = 6;     // frames the drag is held, once moved, before its picture
         std::string zone;       // the enemy's hit zone to strike, by its object's name; empty: the main zone
         int width = 720;
