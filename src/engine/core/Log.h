@@ -1,11 +1,13 @@
 #pragma once
 #include <fmt/format.h>
 
+#include <functional>
 #include <string_view>
 
 namespace lf {
 
-// The engine log. Game code writes plain lines; nothing reads them back.
+// The engine log. Game code writes plain lines; nothing reads them back but
+// tests, through a listener. Any thread may write.
 class Log {
 public:
     static void Info(std::string_view line);
@@ -25,6 +27,8 @@ public:
     }
     // Quiet keeps warnings and errors only (tests, benchmarks).
     static void SetQuiet(bool quiet);
+    // Hears every warning and error line as well (tests); empty to stop.
+    static void SetListener(std::function<void(std::string_view line)> listener);
 };
 
 }  // namespace lf

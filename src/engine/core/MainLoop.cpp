@@ -32,7 +32,7 @@ void MainLoop::AdvanceClock(float frameSeconds) {
     ++s.frameCount;
     s.unscaledDeltaTime = frameSeconds;
     s.unscaledTime += frameSeconds;
-    s.deltaTime = std::min(frameSeconds, s.maximumDeltaTime) * s.timeScale;
+    s.deltaTime = std::min(frameSeconds, s.maximumDeltaTime) * s.timeScale * s.pauseMultiplier;
     s.time += s.deltaTime;
 }
 
@@ -64,6 +64,7 @@ void MainLoop::RunFixedSteps() {
 
 void MainLoop::RunFrameUpdates() {
     scene_.ForEachSubsystem([](Subsystem& sys) { sys.BeforeUpdate(); });
+    RunHandOver();
     scene_.RunUpdates();
     scene_.delayedCalls().RunDue(Time::time());
     scene_.routines().ResumeFrame();
@@ -71,6 +72,11 @@ void MainLoop::RunFrameUpdates() {
     const float dt = Time::deltaTime();
     scene_.ForEachSubsystem([&](Subsystem& sys) { sys.Animate(dt); });
     Lap(&FrameProfile::animationSeconds);
+}
+
+void MainLoop::RunHandOver() {
+    scene_.workerTasks().ReleaseDue(Time::unscaledTime());
+    scene_.mainThreadQueue()->RunPending();
 }
 
 void MainLoop::RunLateAndPresent() {

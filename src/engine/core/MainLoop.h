@@ -26,6 +26,9 @@ private:
     void AdvanceClock(float frameSeconds);
     void RunFixedSteps();
     void RunFrameUpdates();
+    // Service work now due runs on its worker threads, then whatever other
+    // threads posted for the main thread.
+    void RunHandOver();
     void RunLateAndPresent();
     void EndFrame();
     // With a profile: the time since the last lap goes to `bucket`.

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Subsystem.h"
+#include "engine/core/WorkerTasks.h"
 
 namespace lf {
 
@@ -65,6 +67,9 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
+    // Shared, so a worker may hold it past the scene: what it posts then is never run.
+    const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThreadQueue_; }
+    WorkerTasks& workerTasks() { return workerTasks_; }
 
     // While building (template instantiation), new components are not woken;
     // the builder wakes the finished tree at once.
@@ -118,6 +123,8 @@ private:
     std::vector<SubsystemEntry> subsystems_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
+    std::shared_ptr<MainThreadQueue> mainThreadQueue_ = std::make_shared<MainThreadQueue>();
+    WorkerTasks workerTasks_;
     size_t liveComponents_ = 0;
     int buildDepth_ = 0;
     bool updatableHasHoles_ = false;

@@ -10,6 +10,11 @@ void Time::SetTimeScale(float scale) {
     s.timeScale = std::clamp(scale, 0.0f, kMaxTimeScale);
 }
 
+void Time::SetPauseMultiplier(float multiplier) {
+    if (!std::isfinite(multiplier)) return;
+    s.pauseMultiplier = std::clamp(multiplier, 0.0f, 1.0f);
+}
+
 void Time::SetFixedDeltaTime(float step) {
     if (!std::isfinite(step)) return;
     s.fixedDeltaTime = std::max(step, kMinFixedDeltaTime);
