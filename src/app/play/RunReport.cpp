@@ -50,6 +50,7 @@ RunReport::Json ValueJson(const AnalyticsEvent::Value& v) {
     if (const auto* s = std::get_if<std::string>(&v)) return *s;
     if (const auto* i = std::get_if<int>(&v)) return *i;
     if (const auto* f = std::get_if<float>(&v)) return *f;
+    if (const auto* d = std::get_if<double>(&v)) return *d;
     return nullptr;
 }
 
@@ -57,7 +58,9 @@ RunReport::Json EventJson(const AnalyticsEvent& e) {
     RunReport::Json j{{"service", ServiceName(e.service)}, {"name", e.name}};
     if (e.service == TypeAnalytics::Progression) j["status"] = StatusName(e.status);
     if (e.designValue) j["value"] = *e.designValue;
-    if (!e.parameterName.empty()) j["parameter"] = {{e.parameterName, ValueJson(e.parameterValue)}};
+    if (e.parameters.empty()) return j;
+    RunReport::Json& parameters = j["parameters"] = RunReport::Json::object();
+    for (const auto& [name, value] : e.parameters) parameters[name] = ValueJson(value);
     return j;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
+
+namespace lf {
+
+struct AdImpressionData;
+
+// Reports the revenue of every ad shown: one attribution record and one
+// ad-impression app event per impression that carries a revenue. The
+// ad-impression event goes out whether or not remote configuration is ready.
+class AdRevenueListener : public Component {
+public:
+    LF_COMPONENT(AdRevenueListener)
+
+    AdRevenueListener() { SkipFrameHooks(); }
+    // Subscribes to the ad-mediation service's impressions.
+    void Awake() override;
+    // Switches on the design-event service's own impression subscription.
+    void Start() override;
+
+    void ImpressionSuccessEvent(const AdImpressionData* data);
+
+    void VisitFields(FieldVisitor&) override {}
+};
+
+}  // namespace lf
