@@ -16,6 +16,8 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
+#include "engine/services/AnalyticsSettings.h"
+#include "engine/services/RemoteConfigSettings.h"
 #include "engine/ui/Sprite.h"
 #include "game/flow/GameTypes.h"
 #include "game/levels/Level.h"
@@ -82,6 +84,9 @@ void ContentValidator::CheckFile(const std::string& path) {
         if (path == "config/save.json") return void(SaveSettings::Load(root_ / path, path));
         if (path == "config/ads.json") return void(MediationSettings::Load(root_ / path, path));
         if (path == "config/ad_network.json") return void(AdNetworkSettings::Load(root_ / path, path));
+        if (path == "config/remote_config.json") return void(RemoteConfigSettings::Load(root_ / path, path));
+        if (path == "config/analytics.json") return void(AnalyticsSettings::Load(root_ / path, path));
+        if (path == "config/remote_values.json") return CheckRemoteValues(path);
         if (EndsWith(path, ".material.json") || StartsWith(path, "materials/")) return void(Assets::Load<Material>(path));
         if (EndsWith(path, ".sprite.json")) return void(Assets::Load<Sprite>(path));
         if (EndsWith(path, ".controller.json")) return void(Assets::Load<AnimatorController>(path));
@@ -92,6 +97,18 @@ void ContentValidator::CheckFile(const std::string& path) {
         faults_.push_back(e.what());
     } catch (const std::exception& e) {
         faults_.push_back(path + ": " + e.what());
+    }
+}
+
+// The document the remote configuration fetches: keys and the plain values
+// the game reads, whole numbers and flags.
+void ContentValidator::CheckRemoteValues(const std::string& path) {
+    const auto json = Template::ReadJsonFile((root_ / path).string(), path);
+    if (!json.is_object()) throw ContentError(path, "", "expected a JSON object of keys and values");
+    for (const auto& item : json.items()) {
+        if (!item.value().is_boolean() && !item.value().is_number_integer()) {
+            faults_.push_back(path + ": " + item.key() + ": expected a whole number or true or false");
+        }
     }
 }
 

@@ -39,6 +39,7 @@ public:
     static constexpr const char* kGameScene = "scenes/game.json";
 
 private:
+    void CheckRemoteValues(const std::string& path);
     void CheckTemplate(const std::string& path);
     void CheckProgression(const ProgressionManager& progression, const std::string& scenePath);
     void CheckLevel(const std::string& path, const ProgressionManager* firstOf);
