@@ -28,7 +28,7 @@ bool DesignAnalytics::NewProgressionEvent(TypeProgressionStatus status, const st
     return true;
 }
 
-void DesignAnalytics::OnAdImpression(const AdImpressionData& data) {
+void DesignAnalytics::OnAdImpression(const AdImpression& data) {
     if (!isInitialized_ || !isImpressionSubscribed_) return;
     EventLog::Json parameters{{"adNetwork", data.adNetwork},
                               {"adUnit", data.adUnit},

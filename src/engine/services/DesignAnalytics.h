@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/services/AdImpressionData.h"
+#include "engine/ads/AdImpression.h"
 
 namespace lf {
 
@@ -28,7 +28,7 @@ public:
     // The service's own subscription to the ad-mediation impressions.
     void SetImpressionSubscription(bool isOn) { isImpressionSubscribed_ = isOn; }
     bool isImpressionSubscribed() const { return isImpressionSubscribed_; }
-    void OnAdImpression(const AdImpressionData& data);
+    void OnAdImpression(const AdImpression& data);
 
     static const char* StatusName(TypeProgressionStatus status);
     static constexpr const char* kServiceName = "design";

@@ -34,11 +34,7 @@ EventLog& ServiceRegistry::eventLog() {
 }
 
 DesignAnalytics& ServiceRegistry::designAnalytics() {
-    if (!designAnalytics_) {
-        designAnalytics_ = std::make_unique<DesignAnalytics>(eventLog());
-        DesignAnalytics* design = designAnalytics_.get();
-        adImpressions_.AddServiceListener([design](const AdImpressionData& data) { design->OnAdImpression(data); });
-    }
+    if (!designAnalytics_) designAnalytics_ = std::make_unique<DesignAnalytics>(eventLog());
     return *designAnalytics_;
 }
 

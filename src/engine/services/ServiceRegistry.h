@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "engine/core/Subsystem.h"
-#include "engine/services/AdImpressionHook.h"
 #include "engine/services/AnalyticsSettings.h"
 #include "engine/services/RemoteConfigSettings.h"
 
@@ -17,8 +16,7 @@ class Scene;
 class SocialPlatform;
 
 // The platform services one launch of the game talks to: remote
-// configuration, the analytics, attribution and social services, and the
-// ad-mediation service's impression hook. Each is made on first use from the
+// configuration and the analytics, attribution and social services. Each is made on first use from the
 // settings given (ServiceSettings in the scene gives them before anything
 // asks), or from empty settings, with which the services run but are not
 // signed in to any account. Main thread.
@@ -41,7 +39,6 @@ public:
     AppAnalytics& appAnalytics();
     Attribution& attribution();
     SocialPlatform& socialPlatform();
-    AdImpressionHook& adImpressions() { return adImpressions_; }
     const AnalyticsSettings& analyticsSettings() const { return analyticsSettings_; }
 
 private:
@@ -54,7 +51,6 @@ private:
     std::unique_ptr<AppAnalytics> appAnalytics_;
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<SocialPlatform> socialPlatform_;
-    AdImpressionHook adImpressions_;
 };
 
 }  // namespace lf

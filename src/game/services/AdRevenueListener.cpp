@@ -1,7 +1,8 @@
 #include "game/services/AdRevenueListener.h"
 
+#include "engine/ads/AdImpression.h"
+#include "engine/ads/AdMediation.h"
 #include "engine/core/Scene.h"
-#include "engine/services/AdImpressionData.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/DesignAnalytics.h"
 #include "engine/services/ServiceRegistry.h"
@@ -11,16 +12,25 @@ namespace lf {
 
 namespace {
 constexpr const char* kCurrency = "USD";
-}
+// The name this build's ad-mediation service goes by as an ad platform.
+constexpr const char* kAdPlatform = "local_mediation";
+}  // namespace
 
 void AdRevenueListener::Awake() {
-    ServiceRegistry& services = ServiceRegistry::Of(Scene::Current());
-    services.adImpressions().AddListener(*this, [this](const AdImpressionData& data) { ImpressionSuccessEvent(&data); });
+    AdMediation::Service().hooks.onImpressionSuccess.AddListener(
+        *this, [this](const AdImpression& data) { ImpressionSuccessEvent(&data); });
 }
 
-void AdRevenueListener::Start() { ServiceRegistry::Of(Scene::Current()).designAnalytics().SetImpressionSubscription(true); }
+// The design service's own subscription, switched on here and held for as
+// long as this component lives.
+void AdRevenueListener::Start() {
+    DesignAnalytics& design = ServiceRegistry::Of(Scene::Current()).designAnalytics();
+    design.SetImpressionSubscription(true);
+    AdMediation::Service().hooks.onImpressionSuccess.AddListener(
+        *this, [&design](const AdImpression& data) { design.OnAdImpression(data); });
+}
 
-void AdRevenueListener::ImpressionSuccessEvent(const AdImpressionData* data) {
+void AdRevenueListener::ImpressionSuccessEvent(const AdImpression* data) {
     if (!data || !data->revenue) return;
     AdRevenueRecord record{.source = Attribution::kAdRevenueSourceMediation,
                            .revenue = *data->revenue,
@@ -29,7 +39,7 @@ void AdRevenueListener::ImpressionSuccessEvent(const AdImpressionData* data) {
                            .adRevenueUnit = data->adUnit,
                            .adRevenuePlacement = data->placement};
     ServiceRegistry::Of(Scene::Current()).attribution().TrackAdRevenue(record);
-    Analytics::AdImpressionEvent(kAdMediationName, data->adNetwork, data->adUnit, data->instanceName, kCurrency,
+    Analytics::AdImpressionEvent(kAdPlatform, data->adNetwork, data->adUnit, data->instanceName, kCurrency,
                                  *data->revenue);
 }
 

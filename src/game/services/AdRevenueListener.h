@@ -4,7 +4,7 @@
 
 namespace lf {
 
-struct AdImpressionData;
+struct AdImpression;
 
 // Reports the revenue of every ad shown: one attribution record and one
 // ad-impression app event per impression that carries a revenue. The
@@ -19,7 +19,7 @@ public:
     // Switches on the design-event service's own impression subscription.
     void Start() override;
 
-    void ImpressionSuccessEvent(const AdImpressionData* data);
+    void ImpressionSuccessEvent(const AdImpression* data);
 
     void VisitFields(FieldVisitor&) override {}
 };
