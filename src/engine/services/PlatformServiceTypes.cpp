@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/AnalyticsSettings.h"
+#include "engine/services/NotificationsManager.h"
 #include "engine/services/RemoteConfigSettings.h"
 #include "engine/services/ServiceSettings.h"
 
@@ -10,6 +11,7 @@ namespace lf {
 
 void RegisterPlatformServiceTypes() {
     TypeRegistry::Add<ServiceSettings>();
+    TypeRegistry::Add<NotificationsManager>();
     Assets::RegisterLoader<RemoteConfigSettings>(&RemoteConfigSettings::Load);
     Assets::RegisterLoader<AnalyticsSettings>(&AnalyticsSettings::Load);
 }

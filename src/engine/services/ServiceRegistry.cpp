@@ -6,6 +6,8 @@
 #include "engine/services/Attribution.h"
 #include "engine/services/DesignAnalytics.h"
 #include "engine/services/EventLog.h"
+#include "engine/services/DesktopNotifier.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/SocialPlatform.h"
 
@@ -21,7 +23,9 @@ ServiceRegistry& ServiceRegistry::Of(Scene& scene) {
 }
 
 const std::shared_ptr<RemoteConfigService>& ServiceRegistry::remoteConfig() {
-    if (!remoteConfig_) remoteConfig_ = std::make_shared<LocalRemoteConfig>(remoteConfigSettings_, scene_.workerTasks());
+    if (!remoteConfig_) {
+        remoteConfig_ = std::make_shared<LocalRemoteConfig>(remoteConfigSettings_, scene_.workerTasks(), wallClock_);
+    }
     return remoteConfig_;
 }
 
@@ -53,6 +57,15 @@ Attribution& ServiceRegistry::attribution() {
         attribution_->Configure(analyticsSettings_.attributionAppToken);
     }
     return *attribution_;
+}
+
+LocalNotifications& ServiceRegistry::localNotifications() {
+    if (!localNotifications_) {
+        const std::filesystem::path dir = AppInfo::PersistentDataPath();
+        localNotifications_ = std::make_unique<LocalNotifications>(
+            dir.empty() ? std::filesystem::path() : dir / LocalNotifications::kScheduleFile, wallClock_);
+    }
+    return *localNotifications_;
 }
 
 SocialPlatform& ServiceRegistry::socialPlatform() {

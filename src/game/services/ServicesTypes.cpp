@@ -10,6 +10,8 @@
 #include "game/services/Config.h"
 #include "game/services/InterstitialAds.h"
 #include "game/services/MediationSettings.h"
+#include "engine/services/NotificationsManager.h"
+#include "game/services/MobileNotificationManager.h"
 #include "game/services/RewardedVideoAds.h"
 #include "game/services/SDK.h"
 
@@ -26,6 +28,7 @@ void RegisterServicesTypes() {
     Assets::RegisterLoader<MediationSettings>(&MediationSettings::Load);
     TypeRegistry::Add<SDK>();
     TypeRegistry::Add<AdRevenueListener>();
+    TypeRegistry::Add<MobileNotificationManager>();
 }
 
 }  // namespace lf
