@@ -15,6 +15,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/sdl/WindowedSession.h"
+#include "engine/services/ServiceRegistry.h"
+#include "engine/services/desktop/LibnotifyNotifier.h"
 
 namespace lf {
 
@@ -62,8 +64,11 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
     Random::InitState(seed);
     const bool isRecording = !options.record.empty();
     ReplayRecorder recorder;
+    // Reminders that come due while the game runs show on the desktop.
+    const auto notifier = std::make_shared<LibnotifyNotifier>("Lashfall");
     GameSession game([&](Scene& scene) {
         session.Attach(scene);
+        ServiceRegistry::Of(scene).SetDesktopNotifier(notifier);
         if (isRecording && game.launches() == 0) recorder.Begin(seed, options.level, options.bonus);
         buildScene(scene);
     });
