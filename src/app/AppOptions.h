@@ -27,6 +27,7 @@ struct AppOptions {
     std::string replay;    // a recorded session played again headless
     bool autoplay = false; // the bot plays, headless or in the window
     int levels = 1;        // levels the bot plays
+    bool reminders = false;  // list the scheduled reminders and quit
     std::string weapon;    // the whip equipped at the start, by its switch name; empty: the game's own
 };
 

@@ -41,6 +41,7 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     app.add_option("--replay", o.replay, "Play a recorded session again headless and report (docs/replays.md)")
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", o.autoplay, "Let the bot play, headless or in the window (docs/scenarios.md)");
+    app.add_flag("--reminders", o.reminders, "List the reminders the last launch scheduled, then quit");
     auto* levels = app.add_option("--levels", o.levels, "Levels the bot plays")->check(CLI::Range(1, 1000));
     app.add_option("--weapon", o.weapon, "Start with this whip (debug; W in the window switches)")
         ->check(CLI::IsMember({"base", "electric", "flame", "gravity", "bubble", "blade", "explosion"}));
@@ -90,6 +91,11 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     if (!o.weapon.empty() && (o.demo || !o.replay.empty() || !o.record.empty())) {
         std::cerr << "lashfall: --weapon starts the game itself and is not recorded; drop --demo, --replay and --record\n\n"
                   << app.help();
+        return {std::nullopt, 2};
+    }
+    if (o.reminders && (o.headless || o.demo || !o.scenario.empty() || !o.replay.empty() || o.autoplay ||
+                        !o.record.empty() || !o.screenshot.empty())) {
+        std::cerr << "lashfall: --reminders only lists; it goes alone, or with --data-dir\n\n" << app.help();
         return {std::nullopt, 2};
     }
     if (dataDir->count() > 0 && o.dataDir.empty()) {
