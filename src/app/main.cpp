@@ -6,6 +6,7 @@
 #include "GameScene.h"
 #include "HeadlessRunner.h"
 #include "OptionError.h"
+#include "RemindersListing.h"
 #include "StartOverride.h"
 #include "WindowedRunner.h"
 #include "app/play/AutoplayRunner.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     Assets::SetContentRoot(options.contentDir.empty() ? InstalledContent(argv[0]) : std::filesystem::path(options.contentDir));
     Template::RegisterLoader();
     if (options.hasDataDir && !UseDataDir(options.dataDir)) return 2;
+    if (options.reminders) return RemindersListing::Print(AppInfo::PersistentDataPath(), std::cout, std::cerr);
     try {
         const HeadlessRunner::BuildScene build = [&options](Scene& scene) {
             if (options.demo) return DemoScene::Build(scene);
