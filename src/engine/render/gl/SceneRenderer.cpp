@@ -21,6 +21,7 @@
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/ShadowCasterRule.h"
 #include "engine/render/gl/ShadowFit.h"
+#include "engine/render/gl/ShadowFootprint.h"
 #include "engine/render/gl/TextureCache.h"
 
 namespace lf {
@@ -30,6 +31,14 @@ namespace {
 constexpr float kCasterReach = 60;  // how far behind the shadowed view a caster still counts
 constexpr GLuint kBonesBinding = 0;
 constexpr int kShadowUnit = 1;
+constexpr float kFilterReachTexels = 2;  // four taps 0.75 texel out, each filtering over one more texel
+
+// World units one texel of the orthographic map `lightViewProjection` spans across.
+float TexelWorldSize(const Mat4& lightViewProjection, int mapSize) {
+    const Vec3 row0(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0]);
+    const float perUnit = glm::length(row0) * static_cast<float>(std::max(mapSize, 1)) * 0.5f;
+    return perUnit > 0 ? 1 / perUnit : 0;
+}
 
 void BindBones(ShaderProgram& program) {
     const GLuint block = glGetUniformBlockIndex(program.id(), "Bones");
@@ -245,6 +254,7 @@ bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const Re
     lightViewProjection_ =
         ShadowFit::LightViewProjection(corners, sun.transform().forward(), shadowMap_.size(), kCasterReach);
     const Frustum lightView(lightViewProjection_);
+    casterBounds_.clear();
     shadowMap_.BeginDraw(kShadowUnit);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -268,6 +278,7 @@ bool SceneRenderer::DrawShadows(const Light& sun, const Camera& camera, const Re
         ShaderProgram::Set(depthModel_[k], item.model);
         if (!item.bones.empty()) UploadBones(item.bones);
         mesh->Draw();
+        casterBounds_.push_back(item.bounds);
         ++stats.drawCalls;
         ++stats.shadowCasters;
         stats.triangles += mesh->indexCount() / 3;
@@ -309,9 +320,9 @@ void SceneRenderer::SetFrameUniforms(LitProgram& p) {
     glUniform3fv(u.pointColors, ShaderSources::kMaxPointLights, &colours[0].x);
 }
 
-void SceneRenderer::DrawItem(const Item& item, Stats& stats) {
+void SceneRenderer::DrawItem(const Item& item, Stats& stats, bool isShadowed) {
     int bits = VariantOf(item) | frame_.bits;
-    if (!frame_.hasShadows) bits &= ~LitVariant::kShadowed;
+    if (!frame_.hasShadows || !isShadowed) bits &= ~LitVariant::kShadowed;
     const LitUniforms& u = UseLit(bits).uniforms;
     const MaterialParams& m = item.params;
     ShaderProgram::Set(u.model, item.model);
@@ -327,6 +338,35 @@ void SceneRenderer::DrawItem(const Item& item, Stats& stats) {
     ++stats.drawCalls;
     ++stats.drawnItems;
     stats.triangles += item.mesh->indexCount() / 3;
+}
+
+void SceneRenderer::DrawFloor(const Item& item, const Vec4& viewport, Stats& stats) {
+    if (!frame_.hasShadows || !item.isReceiveShadows) {
+        DrawItem(item, stats);
+        return;
+    }
+    const float margin = kFilterReachTexels * TexelWorldSize(lightViewProjection_, shadowMap_.size());
+    const auto region = ShadowFootprint::OnFloor(item.bounds, casterBounds_, frame_.lights.sun->transform().forward(),
+                                                 viewProjection_, margin);
+    if (!region) {
+        DrawItem(item, stats);
+        return;
+    }
+    // The shadowed program where shadows can fall, the plain one around it:
+    // every pixel drawn once, each sampling the map only where it may matter.
+    const Vec4 inner = ShadowFootprint::ToPixels(*region, viewport);
+    const auto scissor = [](const Vec4& r) {
+        glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.z), static_cast<GLsizei>(r.w));
+    };
+    if (inner.z > 0 && inner.w > 0) {
+        scissor(inner);
+        DrawItem(item, stats);
+    }
+    for (const Vec4& band : ShadowFootprint::Around(inner, viewport)) {
+        scissor(band);
+        DrawItem(item, stats, false);
+    }
+    scissor(viewport);
 }
 
 void SceneRenderer::DrawTransparent(const RenderWorld& world, const Camera& camera, Stats& stats) {
@@ -413,7 +453,12 @@ void SceneRenderer::Render(const RenderWorld& world, const Camera& camera, const
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     for (const Item& item : opaque_) {
-        if (item.isVisible) DrawItem(item, stats);
+        if (!item.isVisible) continue;
+        if (item.isFloor) {
+            DrawFloor(item, px, stats);
+        } else {
+            DrawItem(item, stats);
+        }
     }
     DrawTransparent(world, camera, stats);
     stats.particles += particles_.particlesDrawn();

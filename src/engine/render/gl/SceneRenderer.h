@@ -118,7 +118,11 @@ private:
     // The program for `bits`, built on first use, in use and holding this frame's uniforms.
     LitProgram& UseLit(int bits);
     void SetFrameUniforms(LitProgram& p);
-    void DrawItem(const Item& item, Stats& stats);
+    // `isShadowed` false draws with the program that samples no shadow map.
+    void DrawItem(const Item& item, Stats& stats, bool isShadowed = true);
+    // A floor samples the shadow map only within the screen region its
+    // casters' shadows can reach (ShadowFootprint), inside `viewport`.
+    void DrawFloor(const Item& item, const Vec4& viewport, Stats& stats);
     void DrawTransparent(const RenderWorld& world, const Camera& camera, Stats& stats);
     void UploadBones(const std::vector<Mat4>& bones);
     // The variant bits an item decides (LitVariant): skinned, textured, shadowed.
@@ -135,6 +139,7 @@ private:
     GLuint bonesBuffer_ = 0;
     ShadowMap shadowMap_;
     Mat4 lightViewProjection_{1};
+    std::vector<Bounds> casterBounds_;  // what this frame's shadow map holds
     MeshCache meshes_;
     ParticleRenderer particles_;
     std::map<const SkinnedMeshRenderer*, Baked> baked_;

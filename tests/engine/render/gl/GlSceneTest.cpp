@@ -149,6 +149,41 @@ TEST_F(GlSceneTest, FarItemsDrawCoarserLevelsAndTheGroundCastsNoShadow) {
     EXPECT_EQ(trianglesAt(60), static_cast<int>(sphere->triangleCount()) + 2) << "levels off: drawn whole";
 }
 
+TEST_F(GlSceneTest, TheGroundKeepsItsShadowAndOneColourAroundIt) {
+    camera->transform().SetPosition({0, 5, -7});
+    camera->transform().LookAt({0, 0, 0});
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().SetEulerAngles({45, 90, 0});  // shadows fall to the right
+    sun.AddComponent<Light>().isShadows = true;
+    GameObject& ground = scene->CreateObject("Ground");
+    auto& groundR = ground.AddComponent<MeshRenderer>();
+    groundR.SetMesh(MeshBuilder::Plane(60, 60));
+    auto grey = std::make_shared<Material>("Ground");
+    grey->SetColor(Vec4(0.4f, 0.4f, 0.4f, 1));
+    groundR.SetSharedMaterial(grey);
+    GameObject& post = scene->CreateObject("Post");
+    post.transform().SetPosition({0, 1, 0});
+    post.AddComponent<MeshRenderer>().SetMesh(MeshBuilder::Box({0.4f, 2, 0.4f}));
+    const PixelImage shot = Draw();
+    // The post's shadow lies on the ground from its foot to two units right of it.
+    const auto at = [&](Vec3 world) {
+        const Vec3 p = camera->WorldToScreenPoint(world);
+        return shot.At(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    const Vec4 shadow = at({1.8f, 0, 0});
+    const Vec4 lit = at({1.8f, 0, 1});
+    EXPECT_LT(shadow.g, lit.g - 0.1f) << "the tip of the shadow is still drawn";
+    // Lit ground is one colour, near the shadow and far from it alike: no seam
+    // where the ground stops sampling the shadow map.
+    for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
+        for (float z : {-1.0f, 1.0f, 3.0f, 6.0f}) {
+            const Vec4 c = at({x, 0, z});
+            EXPECT_NEAR(c.g, lit.g, 1.5f / 255) << x << ", " << z;
+        }
+    }
+    EXPECT_GT(render->lastStats().drawCalls, 3) << "the ground is drawn in parts";
+}
+
 TEST_F(GlSceneTest, MadeTextureTintsTheMainColour) {
     auto& box = Box({0, 0, 0}, Vec4(1, 1, 1, 1));
     auto texture = Texture::Solid("red", 2, 2, Vec4(1, 0, 0, 1));
