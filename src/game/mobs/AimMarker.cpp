@@ -78,11 +78,17 @@ std::string NameOf(const Component* c) { return c ? c->gameObject().name : std::
 void AimMarker::Damage(const Vec3& direction, float damage) {
     MobParameter* mob = mobParameter.get();
     if (!mob) return;
+    WakeUp();
     switch (mob->typeMob) {
         case TypeMarker::Enemy: DamageEnemy(*mob, direction, damage); return;
         case TypeMarker::DynamicObject: DamageDynamicObject(*mob, direction, damage); return;
         case TypeMarker::Switch: DamageSwitch(); return;
     }
+}
+
+void AimMarker::WakeUp() {
+    if (objectRb) objectRb->WakeUp();
+    if (bone && bone->boneRagdollRb) bone->boneRagdollRb->WakeUp();
 }
 
 void AimMarker::TakeLife(MobParameter& mob, float damage) {

@@ -56,6 +56,9 @@ public:
     // A hit: `direction` (its length is part of the push) and an amount
     // scaled by damageKof.
     void Damage(const Vec3& direction, float damage);
+    // Wakes the zone's bodies (its object's and its ragdoll bone's): a grip
+    // or a hit must move a body that fell asleep at rest, even with no push.
+    void WakeUp();
     void Blade(const Vec3& direction);
     void Blade();
     void TakeOffArmor();

@@ -118,7 +118,14 @@ void MobParameter::SetDrag(bool isDrag) {
 
 void MobParameter::SetRagdoll(bool isRagdoll) {
     _isRagdoll = isRagdoll;
+    if (isRagdoll) WakeUp();
     onRagdoll.Invoke();
+}
+
+void MobParameter::WakeUp() {
+    for (const auto& zone : aimMarkers) {
+        if (zone) zone->WakeUp();
+    }
 }
 
 void MobParameter::SetElectricShockChange(bool isCharging) {

@@ -127,7 +127,11 @@ public:
     void SetDrag(bool isDrag);
     bool isRagdoll() const { return _isRagdoll; }
     // Raises onRagdoll on every write, also one that changes nothing.
+    // Going into ragdoll (a grip, a hit, a lift) also wakes every zone's
+    // body: a ragdoll that fell asleep lying on the ground must answer at once.
     void SetRagdoll(bool isRagdoll);
+    // Wakes the bodies of every zone (AimMarker::WakeUp).
+    void WakeUp();
     bool isElectricShockChange() const { return _isElectricShock; }
     // Starts the electric-shock routine when it is not running.
     void SetElectricShockChange(bool isCharging);

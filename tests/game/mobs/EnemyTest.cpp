@@ -260,6 +260,30 @@ TEST_F(EnemyTest, AHitKnocksAStandingEnemyDownAndItLiesBeforeGettingUp) {
     EXPECT_TRUE(r.mob->isLive());
 }
 
+TEST_F(EnemyTest, ADeadEnemyAsleepOnTheGroundWakesWhenGrippedOrStruck) {
+    Ground();
+    EnemyRig gripped = WokenRig({-4, 0, 0}, 6);
+    EnemyRig struck = WokenRig({0, 0, 0}, 6);
+    EnemyRig untouched = WokenRig({4, 0, 0}, 6);
+    for (EnemyRig* r : {&gripped, &struck, &untouched}) r->mob->Kill();
+    Seconds(5);
+    const auto asleep = [](const EnemyRig& r) {
+        return r.hipsBone->boneRagdollRb->IsSleeping() && r.chestBone->boneRagdollRb->IsSleeping();
+    };
+    const auto awake = [](const EnemyRig& r) {
+        return !r.hipsBone->boneRagdollRb->IsSleeping() && !r.chestBone->boneRagdollRb->IsSleeping();
+    };
+    for (EnemyRig* r : {&gripped, &struck, &untouched}) ASSERT_TRUE(asleep(*r)) << "the bodies lie still and sleep";
+    gripped.mob->SetRagdoll(true);  // what a whip's grip does to the mob
+    struck.hips->Damage(Vec3(0), 0);  // a strike that pushes nothing
+    EXPECT_TRUE(awake(gripped));
+    EXPECT_TRUE(awake(struck));
+    Frames(3);
+    EXPECT_TRUE(awake(gripped)) << "still awake a few steps on";
+    EXPECT_TRUE(awake(struck));
+    EXPECT_TRUE(asleep(untouched));
+}
+
 TEST_F(EnemyTest, AGunEnemyStandsWhileItsGunIsInUseAndAWalkingKindWalksWithoutIt) {
     Ground();
     EnemyRig r = Rig({0, 0, 0}, 6);
