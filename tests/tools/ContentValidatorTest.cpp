@@ -53,6 +53,8 @@ TEST_F(ContentValidatorTest, EachBrokenFileIsRefusedNamingFileAndField) {
         {"levels/missing_ref.json", {"levels/missing_ref.json", "levelGo"}},
         {"levels/unknown_component.json", {"levels/unknown_component.json", "/children/0/components/0", "Levle"}},
         {"levels/unknown_field.json", {"levels/unknown_field.json", "isExclusiv"}},
+        // Only the rider 11 away: one 7.6 away is in reach, and a spawn that a walker may fill is not held to it.
+        {"levels/far_balloon.json", {"levels/far_balloon.json", "sections/0", "enemySpawns/1/spawnPoint", "reach"}},
     };
     for (const Case& c : cases) {
         tools::ContentValidator v(Root());

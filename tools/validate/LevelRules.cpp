@@ -11,7 +11,29 @@ namespace lf::tools {
 
 namespace {
 std::string SectionField(size_t j) { return fmt::format("/components/Level/sections/{}", j); }
+
+bool IsBalloonOnly(const EnemySpawn& spawn) {
+    return spawn.typeEnemies.size() == 1 && spawn.typeEnemies[0] == TypeEnemy::Balloon;
+}
 }  // namespace
+
+// A balloon rider never comes closer: its place, plus the drift about it,
+// must lie within the strike's reach of the section's stand.
+void LevelRules::CheckBalloonReach(const Section& s, size_t j, const std::string& file,
+                                   std::vector<std::string>& faults) {
+    if (s.stagePoints.empty() || !s.stagePoints[0].pointT) return;
+    const Vec3 stand = s.stagePoints[0].pointT->position();
+    for (size_t k = 0; k < s.enemySpawns.size(); ++k) {
+        const EnemySpawn& spawn = s.enemySpawns[k];
+        if (!IsBalloonOnly(spawn) || !spawn.spawnPoint) continue;
+        const Vec3 d = spawn.spawnPoint->position() - stand;
+        const float distance = glm::length(Vec2(d.x, d.z));
+        if (distance <= kBalloonReach) continue;
+        faults.push_back(fmt::format("{}: {} ({}): enemySpawns/{}/spawnPoint: a balloon rider {:.1f} from the stand "
+                                     "drifts out of the whip's reach; keep it within {}",
+                                     file, SectionField(j), s.gameObject().name, k, distance, kBalloonReach));
+    }
+}
 
 void LevelRules::Check(const Level& level, const std::string& file, std::vector<std::string>& faults) {
     const size_t count = level.sections.size();
@@ -31,6 +53,7 @@ void LevelRules::Check(const Level& level, const std::string& file, std::vector<
             faults.push_back(fmt::format("{}: {} ({}): stagePoints: the section has no stage point", file,
                                          SectionField(j), s->gameObject().name));
         }
+        CheckBalloonReach(*s, j, file, faults);
         if (j + 1 == count && count >= 2 && !s->enemySpawns.empty()) {
             faults.push_back(fmt::format("{}: {} ({}): enemySpawns: the finish holds {} enemy spawns; it never "
                                          "receives enemies",

@@ -7,16 +7,24 @@
 namespace lf {
 class Level;
 class ProgressionManager;
+class Section;
 }  // namespace lf
 
 namespace lf::tools {
 
 // What a level template must hold for the game to play it: at least two
-// sections, a finish without enemy spawns, a stage point in every section.
+// sections, a finish without enemy spawns, a stage point in every section,
+// balloon riders within the whip's reach of the stand.
 // Each fault names the template file and the field.
 class LevelRules {
 public:
+    // Horizontal distance from a section's stand within which a balloon
+    // rider's place must lie: the strike reaches 10, the drift takes up to 1.
+    static constexpr float kBalloonReach = 8.5f;
+
     static void Check(const Level& level, const std::string& file, std::vector<std::string>& faults);
+    static void CheckBalloonReach(const Section& section, size_t j, const std::string& file,
+                                  std::vector<std::string>& faults);
 
     // The level that plays first: from its third section on, every spawn must
     // allow a kind that is a candidate there on level 1, or there is nothing
