@@ -1,6 +1,7 @@
 #include "tools/enemycreator/EnemyAssembler.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -193,8 +194,11 @@ Json EnemyAssembler::RigJson(int index, bool isRagdoll, const EnemyKind& kind) c
             m["components"].push_back({{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
                                        {"mobParameter", "#self:MobParameter"}, {"damageKof", 1},
                                        {"armorCollider", "#self:BoxCollider"}});
-            m["components"].push_back({{"type", "DOManager"}, {"objectLiveT", "#self"}, {"objectLiveGo", "#self"},
-                                       {"objectMobParameter", "#self:MobParameter"}});
+            m["components"].push_back(CarrierBreak(child.name, 3));
+            m["components"][3]["onDead"] = Hook("#self:DOManager", "Dead");
+            m["children"] = Json::array({BrokenPlates(child.name, {{"Left", {-0.13, 0.07, 0.12}, {0.25, 0.46, 0.06}},
+                                                                   {"Right", {0.13, 0.07, 0.12}, {0.25, 0.46, 0.06}},
+                                                                   {"Back", {0, 0.07, -0.12}, {0.48, 0.44, 0.06}}})});
         }
         if (child.name == "Shield") {
             m["tag"] = "DynamicObject";
@@ -207,12 +211,59 @@ Json EnemyAssembler::RigJson(int index, bool isRagdoll, const EnemyKind& kind) c
                                        {"objectMobParameter", "#root:MobParameter"}});
             m["components"].push_back({{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
                                        {"mobParameter", "#self:MobParameter"}, {"damageKof", 1}});
+            m["components"].push_back(CarrierBreak(child.name, 2));
+            m["components"][3]["onDead"] = Hook("#self:DOManager", "Dead");
+            m["children"] = Json::array({BrokenPlates(child.name, {{"Upper", {-0.12, 0.14, -0.1}, {0.58, 0.29, 0.08}},
+                                                                   {"Lower", {-0.12, -0.14, -0.1}, {0.58, 0.29, 0.08}}})});
         }
         j["children"].push_back(m);
     }
     if (isRagdoll && IsIn(kCuttable, n.name)) AddCutPiece(j, n.name);
     if (isRagdoll) AddStumps(j, n);
     return j;
+}
+
+// A carried piece that breaks when its own life runs out: armour into its
+// plates, a shield into two halves, each a loose mob of its own.
+Json EnemyAssembler::CarrierBreak(const std::string& name, int pieces) const {
+    Json parts = Json::array();
+    const std::vector<std::string> names = name == "Armor" ? std::vector<std::string>{"Left", "Right", "Back"}
+                                                           : std::vector<std::string>{"Upper", "Lower"};
+    for (int i = 0; i < pieces; ++i) parts.push_back("#self/Broken/" + names[static_cast<size_t>(i)] + ":MobParameter");
+    return {{"type", "DOManager"},
+            {"objectLiveT", "#self"},
+            {"objectLiveGo", "#self"},
+            {"objectDeadParentT", "#self/Broken"},
+            {"objectDeadParentGo", "#self/Broken"},
+            {"effectParentT", "#self/Broken"},
+            {"doSoundAs", "#root:AudioSource[2]"},
+            {"doSoundAc", "sounds/hit_heavy.wav"},
+            {"objectMobParameter", "#self:MobParameter"},
+            {"objectDeadMobParameters", parts},
+            {"directionForce", {0, 0.6, 0}}};
+}
+
+Json EnemyAssembler::BrokenPlates(const std::string& name, const std::vector<Plate>& plates) const {
+    Json broken = {{"name", "Broken"}, {"active", false}, {"children", Json::array()}};
+    (void)name;
+    for (const Plate& p : plates) {
+        broken["children"].push_back(
+            {{"name", p.name},
+             {"tag", "DynamicObject"},
+             {"layer", "DynamicObject"},
+             {"position", {p.at.x, p.at.y, p.at.z}},
+             {"components",
+              {{{"type", "MeshRenderer"},
+                {"mesh", fmt::format("proc:box?x={}&y={}&z={}", p.size.x, p.size.y, p.size.z)},
+                {"materials", {MeshPath("Gear")}}},
+               {{"type", "Rigidbody"}, {"mass", 1}, {"isKinematic", true}},
+               {{"type", "BoxCollider"}, {"size", {p.size.x, p.size.y, p.size.z}}},
+               {{"type", "MobParameter"}, {"typeMob", 2}, {"typeDO", 0}, {"_live", 2}, {"velocityDamage", 6},
+                {"damageForce", 12}, {"damage", 2}, {"bodyT", "#self"}, {"aimMarkers", {"#self:AimMarker"}}},
+               {{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
+                {"mobParameter", "#self:MobParameter"}, {"damageKof", 1}}}}});
+    }
+    return broken;
 }
 
 Json EnemyAssembler::MobJson(const EnemyKind& kind) const {

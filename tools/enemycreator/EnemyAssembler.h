@@ -41,6 +41,13 @@ private:
     nlohmann::ordered_json MobJson(const EnemyKind& kind) const;
     nlohmann::ordered_json EnemyJson(const EnemyKind& kind) const;
     nlohmann::ordered_json BalloonJson() const;
+    struct Plate {
+        std::string name;
+        Vec3 at;
+        Vec3 size;
+    };
+    nlohmann::ordered_json CarrierBreak(const std::string& name, int pieces) const;
+    nlohmann::ordered_json BrokenPlates(const std::string& name, const std::vector<Plate>& plates) const;
     nlohmann::ordered_json BalloonObjects() const;
     void AddZoneParts(nlohmann::ordered_json& bone, const std::string& name, bool isRagdoll) const;
     void AddCutPiece(nlohmann::ordered_json& bone, const std::string& name) const;

@@ -9,6 +9,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/mobs/Balloon.h"
+#include "game/mobs/DOManager.h"
 #include "game/mobs/Face.h"
 
 namespace lf::test {
@@ -24,7 +26,7 @@ protected:
         PhysicsSettings::LoadFromContent();
         // The voices are made by the sound output; here silence stands in.
         for (const char* name : {"cry_pain_1", "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop",
-                                 "fire_loop", "body_impact", "body_impact_dead"}) {
+                                 "fire_loop", "body_impact", "body_impact_dead", "balloon_pop", "hit_heavy"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav",
                                    std::make_shared<AudioClip>(name, std::vector<float>(441, 0.0f), 1, 44100));
         }
@@ -81,7 +83,7 @@ TEST_F(EnemyModelTest, KnockedDownByABlowItLiesThenGetsUpAndWalksOn) {
 }
 
 TEST_F(EnemyModelTest, EveryKindLoadsWithItsRagdollZonesAndFace) {
-    for (const char* kind : {"base", "tutorial", "armor", "shield", "boss"}) {
+    for (const char* kind : {"base", "tutorial", "armor", "shield", "balloon", "boss"}) {
         const std::string path = std::string("enemies/") + kind + ".json";
         Enemy& enemy = Spawn(path);
         MobParameter& mob = *enemy.mobParameter;
@@ -142,6 +144,68 @@ TEST_F(EnemyModelTest, ACutLeavesTheRestOfTheBodyWithFleshOnBothSides) {
         scene.DestroyImmediate(piece);
         scene.DestroyImmediate(enemy.gameObject());
     }
+}
+
+// The balloon rider as shipped: placed in the air it hangs there and drifts,
+// it does not die for want of ground; burst, it falls, gets up and walks.
+TEST_F(EnemyModelTest, ABalloonRiderHangsUntilItsBalloonBurstsThenFallsAndWalks) {
+    GameObject& spawn = scene.CreateObject("Spawn");
+    spawn.transform().SetPosition({0, 1.5f, 0});
+    GameObject& root = Instantiate(*Assets::Load<Template>("enemies/balloon.json"));
+    Enemy& enemy = *root.GetComponent<Enemy>();
+    enemy.targetT = target;
+    enemy.playerT = player;
+    enemy.Active(spawn.transform(), "Enemy_0");
+    enemy.StartAction();
+    MobParameter& mob = *enemy.mobParameter;
+    Balloon& balloon = *enemy.balloon;
+    ASSERT_TRUE(balloon.isActive);
+    Seconds(3);
+    EXPECT_TRUE(mob.isLive());
+    EXPECT_TRUE(mob.isBallon);
+    EXPECT_GT(root.transform().position().y, 1.0f) << "still up in the air";
+    mob.aimMarkers[1]->Damage({0, 0, -4}, 1);  // a blow to the rider: it dangles, held by the hips
+    Seconds(1);
+    EXPECT_GT(mob.aimMarkers[0]->objectT->position().y, 2.0f);
+
+    // A strike at the balloon: its mob dies and the balloon lets go.
+    MobParameter& balloonMob = *root.transform().Find("BalloonMob")->gameObject().GetComponent<MobParameter>();
+    balloonMob.aimMarkers[0]->Damage(Vec3(0), 5);
+    EXPECT_FALSE(balloon.isActive);
+    EXPECT_FALSE(mob.isBallon);
+    Seconds(0.9f);
+    EXPECT_LT(mob.aimMarkers[0]->objectT->position().y, 0.6f) << "the rider fell to the ground";
+    EXPECT_TRUE(mob.isLive()) << "a fall of 1.5 is no kill";
+    Seconds(4.5f);
+    const float before = root.transform().position().z;
+    Seconds(1.5f);
+    EXPECT_GT(root.transform().position().z, before + 0.8f) << "it walks on";
+    EXPECT_LT(root.transform().position().y, 0.2f) << "on the ground, not where the balloon held it";
+}
+
+// Armour is a dynamic object of its own: torn off and broken, it falls apart
+// into plates that are loose mobs, each taking its own hits.
+TEST_F(EnemyModelTest, TornOffArmourBreaksIntoPlatesThatAreMobsOfTheirOwn) {
+    Enemy& enemy = Spawn("enemies/armor.json");
+    AimMarker& chest = *enemy.mobParameter->aimMarkers[1];
+    DOManager& armour = *chest.doArmor;
+    MobParameter& armourMob = *armour.objectMobParameter;
+    Frames(2);
+    chest.TakeOffArmor();
+    Seconds(0.6f);
+    armourMob.aimMarkers[0]->Damage(Vec3(0), 10);
+    EXPECT_FALSE(armour.objectLiveGo->activeSelf());
+    ASSERT_EQ(armour.objectDeadMobParameters.size(), 3u);
+    Frames(2);
+    for (const auto& plate : armour.objectDeadMobParameters) {
+        ASSERT_TRUE(plate);
+        EXPECT_TRUE(plate->gameObject().activeInHierarchy());
+        EXPECT_FALSE(plate->aimMarkers[0]->objectRb->isKinematic());
+        EXPECT_NE(plate.get(), &armourMob);
+    }
+    armour.objectDeadMobParameters[0]->aimMarkers[0]->Damage(Vec3(0), 5);
+    EXPECT_FALSE(armour.objectDeadMobParameters[0]->isLive());
+    EXPECT_TRUE(armour.objectDeadMobParameters[1]->isLive());
 }
 
 }  // namespace
