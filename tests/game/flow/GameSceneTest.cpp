@@ -52,7 +52,7 @@ protected:
                                  "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop", "fire_loop",
                                  "body_impact", "body_impact_dead", "explosion", "zap_swing", "zap", "fire_swing",
                                  "fire_hit", "warp_swing", "warp_hit", "bubble_swing", "bubble_pop", "blade_swing",
-                                 "blade_cut", "blast_crack", "balloon_pop", "crate_break", "barrel_blast",
+                                 "blade_cut", "blast_crack", "hit_heavy", "balloon_pop", "crate_break", "barrel_blast",
                                  "chicken_cluck", "chicken_squawk", "thorns", "switch_clunk"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
