@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/flow/GameLogic.h"
 
 namespace lf {
 
@@ -9,10 +10,14 @@ namespace lf {
 // finger landing mid-drag must not restart the hold check or end the drag.
 bool Joystick::IsPrimary(const PointerEventData& eventData) { return eventData.pointerId == 0; }
 
+// Without a game flow (a bare touch area) every touch counts.
+bool Joystick::isPlaying() { return !GameLogic::ins || GameLogic::ins->isGame; }
+
 void Joystick::OnPointerDown(PointerEventData& eventData) {
     if (!IsPrimary(eventData)) return;
     input = eventData.position;
     pos0 = eventData.position;
+    isPressBeforePlay_ = !isPlaying();
     StartCheckHold();
 }
 
@@ -34,6 +39,7 @@ void Joystick::OnPointerUp(PointerEventData& eventData) {
         isCheckHold = false;  // the check then reports a tap
         return;
     }
+    if (isPressBeforePlay_) return;
     onHoldUp.Invoke(input);
     input = Vec2(0);
 }
@@ -46,6 +52,10 @@ Routine Joystick::CheckHold() {
     while (isCheckHold && currentTimeCheckHold <= timeCheckHold) {
         currentTimeCheckHold += Time::deltaTime();
         co_await WaitFrame{};
+    }
+    if (isPressBeforePlay_) {
+        isCheckHold = false;
+        co_return;
     }
     if (isCheckHold) {
         onHoldDown.Invoke(input);

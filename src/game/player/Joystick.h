@@ -14,6 +14,8 @@ namespace lf {
 // a hold (still down when it runs out) and reports the finger's screen
 // position. A tap raises onDown then onUp, in the frame the finger lifts; a
 // hold raises onHoldDown, then onDrag for every move and onHoldUp on lifting.
+// A touch that went down before play began (the one that starts it, on the
+// same area) reports neither: it starts the level, it does not strike.
 class Joystick : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
 public:
     LF_COMPONENT(Joystick)
@@ -40,7 +42,10 @@ public:
 
 private:
     static bool IsPrimary(const PointerEventData& eventData);
+    static bool isPlaying();
     Routine CheckHold();
+
+    bool isPressBeforePlay_ = false;
 };
 
 }  // namespace lf

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/flow/GameTypes.h"
+#include "game/flow/GameLogic.h"
 #include "game/player/Joystick.h"
 
 namespace lf::test {
@@ -104,6 +105,37 @@ TEST_F(JoystickTest, ASecondFingerNeitherStartsNorEndsAStrike) {
     EXPECT_EQ(calls, (std::vector<std::string>{"hold 10,20"}));
     joystick->OnPointerUp(first);
     EXPECT_EQ(calls.back(), "holdUp 10,20");
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// The touch that starts play lands on the same area before the game runs:
+// it reports nothing, so starting a level never lashes. The next one strikes.
+TEST_F(JoystickTest, ATouchThatWentDownBeforePlayReportsNothing) {
+    GameLogic& logic = scene.CreateObject("Logic").AddComponent<GameLogic>();
+    Frames(1);
+    for (const int framesDown : {1, 5}) {  // a tap, a hold
+        calls.clear();
+        logic.isGame = false;
+        auto e = At({10, 20});
+        joystick->OnPointerDown(e);
+        logic.isGame = true;  // the lift's click starts play
+        Frames(framesDown);
+        joystick->OnPointerUp(e);
+        Frames(2);
+        EXPECT_TRUE(calls.empty()) << framesDown << " frames down: " << calls.front();
+        EXPECT_FALSE(joystick->isCheckHold);
+    }
+    calls.clear();
+    auto e = At({10, 20});
+    joystick->OnPointerDown(e);
+    joystick->OnPointerUp(e);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"down 10,20", "up 10,20"}));
 }
 
 }  // namespace
