@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/GameScene.h"
+#include "app/StartOverride.h"
+#include "app/play/GameSession.h"
+#include "app/play/GameView.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/TempDir.h"
+#include "game/flow/GameLogic.h"
+#include "game/mobs/AimMarker.h"
+#include "game/mobs/MobParameter.h"
+
+namespace lf::test {
+namespace {
+
+// What the bot and the scenarios see of the real game: level 2's first two
+// enemies walking up to the player over open ground.
+class GameViewTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
+        AppInfo::SetPersistentDataPath(dir.path());
+        Log::SetQuiet(true);
+        Screen::SetSize(1080, 1920);
+        Random::InitState(1);
+        AppOptions options;
+        options.level = 2;
+        session = std::make_unique<GameSession>([options](Scene& scene) {
+            GameScene::Build(scene);
+            StartOverride::Apply(options);
+        });
+        session->Launch();
+        session->Frame(kFrame);
+        GameLogic::ins->StartAction();
+    }
+    void TearDown() override {
+        session.reset();
+        Screen::Reset();
+        AppInfo::ResetPersistentDataPath();
+    }
+
+    TempDir dir;
+    std::unique_ptr<GameSession> session;
+};
+
+// A walking enemy's hips sit at the bottom of its pelvis: a sight ray aimed
+// there grazed the body and missed it, so watchers took enemies in the open
+// for hidden. Aimed at the middle of the collider, every walking frame sees
+// the nearest one.
+TEST_F(GameViewTest, TheNearestWalkingEnemyIsInSightEveryFrame) {
+    for (int i = 0; i < 60; ++i) session->Frame(kFrame);  // the view has turned to them
+    int seen = 0;
+    const int frames = 90;
+    for (int i = 0; i < frames; ++i) {
+        session->Frame(kFrame);
+        MobParameter* nearest = GameView::NearestLiveEnemy();
+        ASSERT_TRUE(nearest);
+        ASSERT_FALSE(nearest->isRagdoll()) << "nothing strikes them here";
+        const AimMarker* zone = GameView::MainZone(*nearest);
+        ASSERT_TRUE(zone);
+        seen += GameView::isSeenAt(*zone) ? 1 : 0;
+    }
+    EXPECT_EQ(seen, frames);
+}
+
+// The aim point is the collider's middle, above the joint the zone's
+// transform sits at.
+TEST_F(GameViewTest, AHipZoneIsAimedAtAboveItsJoint) {
+    MobParameter* nearest = GameView::NearestLiveEnemy();
+    ASSERT_TRUE(nearest);
+    const AimMarker* zone = GameView::MainZone(*nearest);
+    ASSERT_TRUE(zone);
+    EXPECT_GT(GameView::AimPoint(*zone).y, zone->transform().position().y + 0.05f);
+}
+
+}  // namespace
+}  // namespace lf::test
