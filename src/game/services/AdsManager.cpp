@@ -1,6 +1,7 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/ads/AdMediation.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "game/flow/GameLogic.h"
 #include "game/services/BannerAds.h"
@@ -38,8 +39,10 @@ void AdsManager::SetAdOnScreen(bool isOnScreen) {
     if (isAdOnScreen_ == isOnScreen) return;
     isAdOnScreen_ = isOnScreen;
     // The advert covers the game: enemies must not walk up and kick while
-    // the player watches it.
+    // the player watches it, and the advert has the sound to itself.
     if (GameLogic::ins) GameLogic::ins->SetPause(isOnScreen);
+    if (isOnScreen) wasMuted_ = AudioListener::isMuted();
+    AudioListener::SetMuted(isOnScreen || wasMuted_);
 }
 
 void AdsManager::OnApplicationPause(bool isPaused) { AdMediation::Service().OnApplicationPause(isPaused); }

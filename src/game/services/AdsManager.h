@@ -17,8 +17,8 @@ class RewardedVideoAds;
 // the banner, the interstitial pacing and the rewarded videos. Until then
 // (and for good without `mediationSettings`) advertising is inactive: no
 // countdown runs and no interstitial is ready. While a full-screen advert is
-// up the game is paused beneath it, as a phone pauses an app its advert
-// covers.
+// up the game is paused and muted beneath it, as a phone pauses an app its
+// advert covers.
 class AdsManager : public Component, public SingleInstance<AdsManager> {
 public:
     LF_COMPONENT(AdsManager)
@@ -50,6 +50,7 @@ private:
     void SubscribeScreenHooks();
     void SetAdOnScreen(bool isOnScreen);
     bool isAdOnScreen_ = false;
+    bool wasMuted_ = false;
 };
 
 }  // namespace lf

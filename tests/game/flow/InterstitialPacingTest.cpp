@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
@@ -187,13 +188,15 @@ TEST_F(InterstitialPacingTest, ARunOutCountdownWithNothingLoadedShowsNothing) {
     EXPECT_TRUE(RunUntil([&] { return EndScreenState() == "Completed"; }, 600));
 }
 
-TEST_F(InterstitialPacingTest, TheGameIsPausedWhileAFullScreenAdvertIsUp) {
+TEST_F(InterstitialPacingTest, TheGameIsPausedAndMutedWhileAFullScreenAdvertIsUp) {
     StartAt(3);
     logic->StartAction();
     hooks().onInterstitialOpened.Invoke();
     EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(AudioListener::isMuted());
     hooks().onInterstitialClosed.Invoke();
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(AudioListener::isMuted());
     hooks().onRewardedVideoOpened.Invoke();
     EXPECT_EQ(Time::timeScale(), 0);
     hooks().onRewardedVideoShowFailed.Invoke({509, "gone"});
