@@ -22,8 +22,24 @@ const char* CheckName(TypeCheck c) {
         case TypeCheck::Min: return "min";
         case TypeCheck::Max: return "max";
         case TypeCheck::EqualsReport: return "equalsReport";
+        case TypeCheck::Contains: return "contains";
     }
     return "?";
+}
+
+// Some element of the list holds every key of `part` with its value.
+bool HasElementWith(const ExpectationCheck::Json& list, const ExpectationCheck::Json& part) {
+    if (!list.is_array()) return false;
+    for (const auto& element : list) {
+        if (!element.is_object()) continue;
+        bool isMatch = true;
+        for (const auto& item : part.items()) {
+            const auto it = element.find(item.key());
+            isMatch = isMatch && it != element.end() && *it == item.value();
+        }
+        if (isMatch) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -40,6 +56,7 @@ bool ExpectationCheck::Passed(const ScenarioExpectation& e, const Json& report) 
             const Json* other = At(report, e.value.get<std::string>());
             return other && *other == *found;
         }
+        case TypeCheck::Contains: return HasElementWith(*found, e.value);
     }
     return false;
 }

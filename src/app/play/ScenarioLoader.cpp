@@ -354,7 +354,7 @@ ScenarioCondition::Clause ScenarioLoader::ReadClause(const Json& value, const st
 
 ScenarioExpectation ScenarioLoader::ReadExpectation(const Json& value, const std::string& at) const {
     RequireObject(value, at);
-    OnlyKeys(value, at, {"report", "equals", "notEquals", "min", "max", "equalsReport"});
+    OnlyKeys(value, at, {"report", "equals", "notEquals", "min", "max", "equalsReport", "contains"});
     ScenarioExpectation e;
     const auto report = value.find("report");
     if (report == value.end() || !report->is_string()) Fail(Child(at, "report"), "expected a JSON pointer into the report, e.g. \"/levels/0/result\"");
@@ -369,7 +369,8 @@ ScenarioExpectation ScenarioLoader::ReadExpectation(const Json& value, const std
                                                                     {"notEquals", TypeCheck::NotEquals},
                                                                     {"min", TypeCheck::Min},
                                                                     {"max", TypeCheck::Max},
-                                                                    {"equalsReport", TypeCheck::EqualsReport}};
+                                                                    {"equalsReport", TypeCheck::EqualsReport},
+                                                                    {"contains", TypeCheck::Contains}};
     int checks = 0;
     for (const auto& [key, check] : kChecks) {
         const auto it = value.find(key);
@@ -380,8 +381,9 @@ ScenarioExpectation ScenarioLoader::ReadExpectation(const Json& value, const std
         const bool isNumeric = check == TypeCheck::Min || check == TypeCheck::Max;
         if (isNumeric && !it->is_number()) Fail(Child(at, key), "expected a number");
         if (check == TypeCheck::EqualsReport && !it->is_string()) Fail(Child(at, key), "expected a JSON pointer");
+        if (check == TypeCheck::Contains && !it->is_object()) Fail(Child(at, key), "expected an object of the values an element holds");
     }
-    if (checks != 1) Fail(at, "expected exactly one of 'equals', 'notEquals', 'min', 'max', 'equalsReport'");
+    if (checks != 1) Fail(at, "expected exactly one of 'equals', 'notEquals', 'min', 'max', 'equalsReport', 'contains'");
     return e;
 }
 
