@@ -130,6 +130,13 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             isFocused_ = false;
             break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            isMinimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            isMinimised_ = false;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             RefreshSize();

@@ -43,6 +43,7 @@ public:
     int drawableWidth() const { return drawableWidth_; }  // pixels; larger on high-DPI screens
     int drawableHeight() const { return drawableHeight_; }
     bool isFocused() const { return isFocused_; }
+    bool isMinimised() const { return isMinimised_; }
     bool isCloseRequested() const { return isCloseRequested_; }
     bool isFullscreen() const { return isFullscreen_; }
     bool isVsync() const { return isVsync_; }
@@ -62,6 +63,7 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool isFocused_ = true;
+    bool isMinimised_ = false;
     bool isCloseRequested_ = false;
     bool isFullscreen_ = false;
     bool isVsync_ = true;

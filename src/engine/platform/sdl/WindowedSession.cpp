@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/ApplicationEvents.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/Screen.h"
@@ -63,6 +64,20 @@ void WindowedSession::HandleKey(int key) {
     if (isLetterOrDigit) Keyboard::Press(static_cast<char>(key));
 }
 
+void WindowedSession::TellApplication() {
+    if (!scene_) return;
+    ApplicationEvents& app = ApplicationEvents::Of(*scene_);
+    if (window_->isMinimised() != wasMinimised_) {
+        wasMinimised_ = window_->isMinimised();
+        app.Post(wasMinimised_ ? TypeAppEvent::Minimised : TypeAppEvent::Restored);
+    }
+    if (window_->isFocused() != app.hasFocus()) {
+        app.Post(window_->isFocused() ? TypeAppEvent::FocusGained : TypeAppEvent::FocusLost);
+    }
+    // Now, not at the next frame: a game in the background gets no frames.
+    app.Deliver();
+}
+
 void WindowedSession::OnFocusChanged() {
     if (window_->isFocused() == wasFocused_) return;
     wasFocused_ = window_->isFocused();
@@ -99,6 +114,7 @@ bool WindowedSession::PumpEvents() {
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0) HandleKey(event.key.keysym.sym);
     }
     OnFocusChanged();
+    TellApplication();
     ForwardPointer();
     return !window_->isCloseRequested();
 }

@@ -58,6 +58,8 @@ private:
     void ForwardPointer();
     void ApplyScreenRequest();
     void OnFocusChanged();
+    // The window's focus and minimising reach the game as application events.
+    void TellApplication();
     int RenderWidth() const;
     int RenderHeight() const;
 
@@ -69,6 +71,7 @@ private:
     Scene* scene_ = nullptr;
     RenderSystem* render_ = nullptr;
     bool wasFocused_ = true;
+    bool wasMinimised_ = false;
     // The game's resolution request as a share of the window (a phone draws
     // smaller and scales up; so does the window).
     Vec2 renderScale_{1, 1};
