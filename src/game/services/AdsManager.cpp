@@ -3,6 +3,8 @@
 #include "engine/ads/AdMediation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/ApplicationEvents.h"
 #include "game/flow/GameLogic.h"
 #include "game/services/BannerAds.h"
 #include "game/services/InterstitialAds.h"
@@ -43,6 +45,11 @@ void AdsManager::SetAdOnScreen(bool isOnScreen) {
     if (GameLogic::ins) GameLogic::ins->SetPause(isOnScreen);
     if (isOnScreen) wasMuted_ = AudioListener::isMuted();
     AudioListener::SetMuted(isOnScreen || wasMuted_);
+}
+
+void AdsManager::Awake() {
+    ins = this;
+    ApplicationEvents::Of(Scene::Current()).AddPauseListener(*this, [this](bool isPaused) { OnApplicationPause(isPaused); });
 }
 
 void AdsManager::OnApplicationPause(bool isPaused) { AdMediation::Service().OnApplicationPause(isPaused); }

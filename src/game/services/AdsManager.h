@@ -29,7 +29,8 @@ public:
     Asset<MediationSettings> mediationSettings;
     bool isActive = false;
 
-    void Awake() override { ins = this; }
+    // Registers the instance and listens for the application's pause.
+    void Awake() override;
     void Start() override { InitializeAds(); }
 
     void InitializeAds();
