@@ -29,7 +29,8 @@ struct ActionName {
 };
 constexpr ActionName kActions[] = {{"tap", TypeAction::Tap},         {"hold", TypeAction::Hold},
                                    {"drag", TypeAction::Drag},       {"release", TypeAction::Release},
-                                   {"wait", TypeAction::Wait},       {"restart", TypeAction::Restart}};
+                                   {"wait", TypeAction::Wait},       {"restart", TypeAction::Restart},
+                                   {"app", TypeAction::App}};
 
 struct ClauseName {
     const char* name;
@@ -183,7 +184,7 @@ void ScenarioLoader::ReadAction(const Json& step, const std::string& at, Scenari
         if (found) Fail(Child(at, a.key), std::string("a step does one thing; it already has '") + found->key + "'");
         found = &a;
     }
-    if (!found) Fail(at, "expected one action: 'tap', 'hold', 'drag', 'release', 'wait' or 'restart'");
+    if (!found) Fail(at, "expected one action: 'tap', 'hold', 'drag', 'release', 'wait', 'restart' or 'app'");
     out.action = found->action;
     const Json& value = step.at(found->key);
     const std::string where = Child(at, found->key);
@@ -196,7 +197,16 @@ void ScenarioLoader::ReadAction(const Json& step, const std::string& at, Scenari
         case TypeAction::Restart:
             if (value != Json(true)) Fail(where, "expected true");
             break;
+        case TypeAction::App: out.appEvent = ReadAppEvent(value, where); break;
     }
+}
+
+TypeAppEvent ScenarioLoader::ReadAppEvent(const Json& value, const std::string& at) const {
+    for (const TypeAppEvent e : {TypeAppEvent::FocusLost, TypeAppEvent::FocusGained, TypeAppEvent::Minimised,
+                                 TypeAppEvent::Restored}) {
+        if (value == Json(ApplicationEvents::Name(e))) return e;
+    }
+    Fail(at, "expected \"focus lost\", \"focus gained\", \"minimised\" or \"restored\"");
 }
 
 // A tap or a hold: a target alone, or {"target": ..., "seconds": ...}.

@@ -28,6 +28,7 @@ private:
     void ReadTap(const Json& value, const std::string& at, ScenarioStep& out, float defaultSeconds) const;
     void ReadDrag(const Json& value, const std::string& at, ScenarioStep& out) const;
     void ReadRelease(const Json& value, const std::string& at, ScenarioStep& out) const;
+    TypeAppEvent ReadAppEvent(const Json& value, const std::string& at) const;
     ScenarioTarget ReadTarget(const Json& value, const std::string& at) const;
     ScenarioTarget ReadTargetObject(const Json& value, const std::string& at) const;
     ScenarioTarget NamedTarget(const std::string& name, const std::string& at) const;

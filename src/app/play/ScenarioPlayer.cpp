@@ -24,6 +24,7 @@ const char* ActionName(ScenarioStep::TypeAction a) {
         case ScenarioStep::TypeAction::Release: return "release";
         case ScenarioStep::TypeAction::Wait: return "wait";
         case ScenarioStep::TypeAction::Restart: return "restart";
+        case ScenarioStep::TypeAction::App: return "app";
     }
     return "?";
 }
@@ -95,6 +96,7 @@ void ScenarioPlayer::Begin(GameSession& session, double now) {
             finger_.Forget();
             break;
         case TypeAction::Wait: break;
+        case TypeAction::App: ApplicationEvents::Of(scene).Post(Current().appEvent); break;
     }
 }
 
@@ -114,7 +116,8 @@ bool ScenarioPlayer::Continue(Scene& scene, double now) {
         case TypeAction::Hold:
         case TypeAction::Wait: return isDue;
         case TypeAction::Release:
-        case TypeAction::Restart: return true;
+        case TypeAction::Restart:
+        case TypeAction::App: return true;
     }
     return true;
 }

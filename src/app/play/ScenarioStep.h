@@ -5,13 +5,14 @@
 
 #include "app/play/ScenarioCondition.h"
 #include "app/play/ScenarioTarget.h"
+#include "engine/platform/ApplicationEvents.h"
 
 namespace lf {
 
 // One thing a scenario does, when it does it, and how long it lasts. Times
 // are seconds of real time, as a finger keeps it whatever the slow motion.
 struct ScenarioStep {
-    enum class TypeAction { Tap, Hold, Drag, Release, Wait, Restart };
+    enum class TypeAction { Tap, Hold, Drag, Release, Wait, Restart, App };
 
     TypeAction action = TypeAction::Wait;
     std::string note;                     // the designer's words, shown in the report
@@ -22,6 +23,7 @@ struct ScenarioStep {
     std::optional<float> timeout;         // the run ends if the step has not begun this long after it could
     std::vector<ScenarioTarget> targets;  // tap, hold, release: at most one; drag: the path
     float seconds = 0;                    // tap: down to up; hold: how long the step lasts; drag: the path's time; wait
+    TypeAppEvent appEvent = TypeAppEvent::FocusLost;  // app: what happens to the application
 };
 
 }  // namespace lf
