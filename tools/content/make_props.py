@@ -261,7 +261,8 @@ def barrel():
             "components": [{"type": "Rigidbody", "mass": 6},
                            {"type": "BoxCollider", "size": [BARREL_R * 1.8, BARREL_H, BARREL_R * 1.8]},
                            mob(1, 3, 30, 6, **shock_fields("#root/Live"), camTargetT="#self",
-                               onDead=[{"target": "#root:Barrel", "op": "Explosion"}]),
+                               onDead=[{"target": "#root:DOManager", "op": "Dead"},
+                                       {"target": "#root:Barrel", "op": "Explosion"}]),
                            zone(whipCircleGo="#self/WhipCircle", whipCircleT="#self/WhipCircle")],
             "children": barrel_meshes() + fx_children(0.9) + [ring(0.55, 0),
                                                                 {"name": "BlastPoint", "position": [0, -0.35, 0]}]}
@@ -274,6 +275,12 @@ def barrel():
                        {"shapeType": 0, "radius": 0.2}, gradient([("#FFF2B3", 0), ("#FF7A1A", 1)]),
                        {"renderMode": 1, "lengthScale": 4})
     fireball["children"] = [smoke, sparks]
+    # The barrel breaks as any dynamic object does (its staves flung apart) and then blasts.
+    breaker = {"type": "DOManager", "objectLiveT": "#root/Live", "objectLiveGo": "#root/Live",
+               "objectDeadParentT": "#root/Broken", "objectDeadParentGo": "#root/Broken",
+               "objectMobParameter": "#root/Live:MobParameter",
+               "objectDeadMobParameters": ["#root/Broken/%s:MobParameter" % p["name"] for p in pieces],
+               "directionForce": [0, 1.2, 0]}
     root = {"name": "Barrel",
             "components": [{"type": "Barrel", "barelLiveT": "#root/Live", "barelLiveGo": "#root/Live",
                             "barelDeadParentT": "#root/Broken", "barelDeadParentGo": "#root/Broken",
@@ -282,7 +289,7 @@ def barrel():
                             "barrelAs": "#root:AudioSource", "explosionAc": "sounds/barrel_blast.wav",
                             "barrelMobParameter": "#root/Live:MobParameter",
                             "barrelDeadMobParameters": [p["name"] for p in pieces]},
-                           {"type": "AudioSource"}, {"type": "AudioSource"}],
+                           breaker, {"type": "AudioSource"}, {"type": "AudioSource"}],
             "children": [live, {"name": "Broken", "active": False, "children": pieces},
                          {"name": "Fx", "position": [0, BARREL_H / 2, 0], "children": [fireball]}]}
     comp = root["components"][0]
@@ -392,7 +399,7 @@ def button(target, button_material, x):
 
 
 def grate():
-    m = [part("Pit", "box", "ember", (0, -0.05, 0), x=2.1, y=0.06, z=2.1),
+    m = [part("Pit", "box", "ember", (0, 0.004, 0), x=2.1, y=0.008, z=2.1),
          part("Frame", "box", "iron", (0, 0.02, 1.07), x=2.3, y=0.06, z=0.16),
          part("FrameB", "box", "iron", (0, 0.02, -1.07), x=2.3, y=0.06, z=0.16),
          part("FrameL", "box", "iron", (1.07, 0.02, 0), x=0.16, y=0.06, z=2.3),
