@@ -16,14 +16,14 @@ constexpr const char* kCurrency = "USD";
 constexpr const char* kAdPlatform = "local_mediation";
 }  // namespace
 
-void AdRevenueListener::Awake() {
+// The mediation service is made with the ad overlay, which may wake after
+// this component, so the subscriptions wait for the first frame, when every
+// component of the scene has woken and before advertising starts. The design
+// service's own subscription is switched on here and held for as long as
+// this component lives.
+void AdRevenueListener::Start() {
     AdMediation::Service().hooks.onImpressionSuccess.AddListener(
         *this, [this](const AdImpression& data) { ImpressionSuccessEvent(&data); });
-}
-
-// The design service's own subscription, switched on here and held for as
-// long as this component lives.
-void AdRevenueListener::Start() {
     DesignAnalytics& design = ServiceRegistry::Of(Scene::Current()).designAnalytics();
     design.SetImpressionSubscription(true);
     AdMediation::Service().hooks.onImpressionSuccess.AddListener(

@@ -14,9 +14,8 @@ public:
     LF_COMPONENT(AdRevenueListener)
 
     AdRevenueListener() { SkipFrameHooks(); }
-    // Subscribes to the ad-mediation service's impressions.
-    void Awake() override;
-    // Switches on the design-event service's own impression subscription.
+    // Subscribes to the ad-mediation service's impressions and switches on
+    // the design-event service's own subscription.
     void Start() override;
 
     void ImpressionSuccessEvent(const AdImpression* data);

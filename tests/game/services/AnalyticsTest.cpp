@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/platform/ApplicationEvents.h"
+#include "game/flow/ScriptedAdMediation.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/services/AppAnalytics.h"
 #include "engine/services/ServiceRegistry.h"
@@ -107,6 +109,26 @@ TEST_F(AnalyticsTest, AppEventsAreDroppedUntilConfigurationIsReadyButTheAdImpres
     ASSERT_TRUE(RunUntilReady());
     Analytics::AppEvent("show_int", "placement", std::string("endLevel"));
     EXPECT_EQ(EventLines("app").back()["event"], "show_int");
+}
+
+// The mediation service is made by a component that may wake after the
+// listener; its impressions are heard all the same, and the application's
+// pause reaches it.
+TEST_F(AnalyticsTest, AMediationServiceMadeAfterTheListenerWokeIsHeardAndTold) {
+    Launch();
+    ScriptedAdMediation mediation;
+    AdMediation::SetService(&mediation);
+    ASSERT_TRUE(RunUntilReady());
+    mediation.hooks.onImpressionSuccess.Invoke(AdImpression{0.01, "house", "banner", "", "house_default"});
+    EXPECT_EQ(EventLines("attribution").size(), 1u);
+    EXPECT_EQ(EventLines("app").back()["event"], "ad_impression");
+    ApplicationEvents::Of(*scene).Post(TypeAppEvent::Minimised);
+    Frames(1);
+    EXPECT_TRUE(mediation.isPaused);
+    ApplicationEvents::Of(*scene).Post(TypeAppEvent::Restored);
+    Frames(1);
+    EXPECT_FALSE(mediation.isPaused);
+    AdMediation::SetService(nullptr);
 }
 
 TEST_F(AnalyticsTest, AnImpressionWithoutRevenueIsIgnored) {
