@@ -30,6 +30,7 @@ constexpr float kThrowSeconds = 0.45f;
 constexpr float kShieldDragSeconds = 0.2f;  // the shield comes off at the drag's first move
 constexpr float kThrowOffEdge = 0.3f;       // the chance, when a standing body is near an edge
 constexpr float kNearEdge = 1.5f;           // metres from the body to the edge: a short swing takes it over
+constexpr float kSwipePastEdge = 10;        // where the throw's drag aims, in metres past the edge
 // A strike ray reaches this far from the camera; farther enemies are left
 // to walk up rather than lashed at in vain.
 constexpr float kReach = 10;
@@ -179,6 +180,10 @@ bool AutoplayBot::ThrowOffEdge(const AimMarker& zone, float nearerThan) {
     const Vec3 at = GameView::AimPoint(zone);
     ScenarioTarget edge;
     edge.type = TypeTarget::BeyondEdge;
+    // Far past the edge: the drag ends at the screen's border that way. The
+    // body follows a finger's sweep across a share of the screen, so a swipe
+    // only as long as the way to the edge leaves it short.
+    edge.distance = kSwipePastEdge;
     const auto beyond = GameView::BeyondEdge(at, edge.distance);
     if (!beyond || !TargetResolver::WorldToScreen(*beyond, TargetResolver::TypeUse::Drag)) return false;
     const Vec3 flat(beyond->x - at.x, 0, beyond->z - at.z);
