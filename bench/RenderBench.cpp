@@ -5,8 +5,12 @@
 // take turns in blocks of frames, so a busy moment on the machine weighs on
 // both alike. Prints the mean, median and 99th percentile of each, their
 // triangles and draw calls a frame, and last the budget's figures against the
-// baseline. Run it under Xvfb (`xvfb-run -a build/release/bench/RenderBench`);
-// without a display it draws offscreen and says so.
+// baseline. Then the same two ways over real levels built from content with
+// their enemies, seen from the player's camera while the level plays (there
+// the baseline is the renderer's: levels of detail off and every item
+// casting, over the meshes the content builds). Run it under Xvfb
+// (`xvfb-run -a build/release/bench/RenderBench`); without a display it
+// draws offscreen and says so.
 //
 //   --screenshots DIR  writes the same frame drawn both ways to DIR
 #include "ThreadCpuClock.h"
@@ -23,14 +27,23 @@
 #include <string>
 #include <vector>
 
+#include "app/AppOptions.h"
+#include "app/GameScene.h"
+#include "app/StartOverride.h"
+#include "app/play/GameView.h"
+#include "app/play/ScratchDirectory.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/sdl/WindowedSession.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -48,6 +61,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/mobs/MobParameter.h"
 
 namespace {
 
@@ -62,6 +77,14 @@ constexpr int kWarmUpFrames = 180;  // particles reach their steady count
 constexpr int kMeasuredFrames = 600;  // per way of drawing
 constexpr int kBlockFrames = 30;      // frames in a row drawn one way
 constexpr int kSettleFrames = 2;      // the first frames of a block are not counted
+constexpr int kLevelFrames = 240;     // per way of drawing, on a real level
+
+// Real levels: an early meadow one and a desert one, each with its enemies.
+struct LevelCase {
+    int level;
+    const char* world;
+};
+constexpr LevelCase kLevels[] = {{5, "meadow"}, {12, "desert"}};
 
 // Swings a limb back and forth, so every frame moves every character.
 class Swing : public Component {
@@ -316,19 +339,18 @@ FrameTime DrawFrame(Session& s, bool isDrawing) {
     return {static_cast<double>(SDL_GetPerformanceCounter() - start) * tick, ThreadMs() - threadStart};
 }
 
-// The ways take turns, a block of frames each, until each has its frames.
-std::vector<Figures> Measure(Session& s, World& world, const std::vector<Way>& ways) {
+// The ways take turns, a block of frames each, until each has `frames`.
+template <class ApplyWay>
+std::vector<Figures> Alternate(Session& s, size_t ways, int frames, const ApplyWay& apply) {
     RenderSystem& renderer = *s.window.renderer();
-    Apply(ways.front(), world, renderer.environment());
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawFrame(s, true);
-    std::vector<Figures> figures(ways.size());
-    const int blocks = kMeasuredFrames / (kBlockFrames - kSettleFrames) + 1;
+    std::vector<Figures> figures(ways);
+    const int blocks = frames / (kBlockFrames - kSettleFrames) + 1;
     for (int block = 0; block < blocks; ++block) {
-        for (size_t w = 0; w < ways.size(); ++w) {
-            Apply(ways[w], world, renderer.environment());
+        for (size_t w = 0; w < ways; ++w) {
+            apply(w);
             for (int frame = 0; frame < kBlockFrames; ++frame) {
                 const FrameTime t = DrawFrame(s, true);
-                if (frame < kSettleFrames || figures[w].ms.size() >= size_t(kMeasuredFrames)) continue;
+                if (frame < kSettleFrames || figures[w].ms.size() >= size_t(frames)) continue;
                 figures[w].ms.push_back(t.wall);
                 figures[w].threadMs += t.thread;
                 figures[w].triangles += renderer.lastStats().triangles;
@@ -337,6 +359,73 @@ std::vector<Figures> Measure(Session& s, World& world, const std::vector<Way>& w
         }
     }
     return figures;
+}
+
+std::vector<Figures> Measure(Session& s, World& world, const std::vector<Way>& ways) {
+    RenderSystem& renderer = *s.window.renderer();
+    Apply(ways.front(), world, renderer.environment());
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawFrame(s, true);
+    return Alternate(s, ways.size(), kMeasuredFrames, [&](size_t w) { Apply(ways[w], world, renderer.environment()); });
+}
+
+// The renderer's own baseline, for scenes whose meshes it does not choose.
+void ApplyEnvironment(bool isFull, RenderEnvironment& env) {
+    env = RenderEnvironment{};
+    if (!isFull) return;
+    env.isLevelsOfDetail = false;
+    env.shadowCasterMinSize = 0;
+    env.isFloorsCasting = true;
+}
+
+void Tap(Scene& scene, Session& s) {
+    const Vec2 centre(static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2);
+    UiEventSystem::Of(scene).PointerDown(0, centre);
+    DrawFrame(s, true);
+    DrawFrame(s, true);
+    UiEventSystem::Of(scene).PointerUp(0, centre);
+}
+
+struct LevelFigures {
+    std::vector<Figures> ways;
+    int enemies = 0;
+};
+
+// A level started as a player starts it (a tap at the menu), measured once
+// its fight is under way. Empty when the level never gets to play.
+LevelFigures MeasureLevel(WindowedSession& window, const LevelCase& c) {
+    const ScratchDirectory dataDir;
+    AppInfo::SetPersistentDataPath(dataDir.path());
+    Random::InitState(5);
+    LevelFigures out;
+    {
+        Scene scene;
+        MainLoop loop(scene);
+        window.Attach(scene);
+        GameScene::Build(scene);
+        AppOptions start;
+        start.level = c.level;
+        StartOverride::Apply(start);
+        Session s{window, loop, scene};
+        for (int frame = 0; frame < 30; ++frame) DrawFrame(s, true);
+        Tap(scene, s);
+        for (int frame = 0; frame < 600 && !(GameView::isPlaying() && GameView::NearestLiveEnemy()); ++frame) {
+            DrawFrame(s, true);
+        }
+        if (GameView::isPlaying()) {
+            for (int frame = 0; frame < 60; ++frame) DrawFrame(s, true);
+            for (GameObject* root : scene.roots()) {
+                for (MobParameter* m : root->GetComponentsInChildren<MobParameter>()) {
+                    out.enemies += m->typeMob == TypeMarker::Enemy && m->isLive() ? 1 : 0;
+                }
+            }
+            RenderEnvironment& env = window.renderer()->environment();
+            out.ways = Alternate(s, 2, kLevelFrames, [&](size_t w) { ApplyEnvironment(w == 0, env); });
+            ApplyEnvironment(false, env);
+        }
+        window.Detach();
+    }
+    AppInfo::ResetPersistentDataPath();
+    return out;
 }
 
 // The frame as it stands, drawn once each way, before any swap.
@@ -400,6 +489,8 @@ Options ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Log::SetQuiet(true);
+    Assets::SetContentRoot(Assets::FindContentRoot(std::filesystem::absolute(argv[0]), LASHFALL_SOURCE_CONTENT_DIR));
+    Template::RegisterLoader();
     Options opts;
     try {
         opts = ParseOptions(argc, argv);
@@ -440,6 +531,8 @@ int main(int argc, char** argv) {
         window->Detach();
     }
     const Figures simulated = SimulationOnly(*window);
+    std::vector<LevelFigures> levels;
+    for (const LevelCase& c : kLevels) levels.push_back(MeasureLevel(*window, c));
 
     std::printf("RenderBench %dx%d on '%s': %s | %s\n", window->window().drawableWidth(),
                 window->window().drawableHeight(), window->window().videoDriver().c_str(), gl.renderer().c_str(),
@@ -449,6 +542,21 @@ int main(int argc, char** argv) {
                 kBlockFrames - kSettleFrames);
     for (size_t w = 0; w < ways.size(); ++w) Print(ways[w].name, figures[w]);
     Print("drawing off", simulated);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const LevelCase& c = kLevels[i];
+        const LevelFigures& l = levels[i];
+        if (l.ways.empty()) {
+            std::printf("level %d (%s): never got to play\n", c.level, c.world);
+            continue;
+        }
+        const std::string full = "level " + std::to_string(c.level) + " full detail";
+        const std::string budget = "level " + std::to_string(c.level) + " frame budget";
+        Print(full.c_str(), l.ways[0]);
+        Print(budget.c_str(), l.ways[1]);
+        std::printf("level %d (%s, %d live enemies, %d frames each way): mean %.2f ms, p99 %.2f ms, %.0f triangles, ratio %.2f to full detail\n",
+                    c.level, c.world, l.enemies, kLevelFrames, l.ways[1].Mean(), l.ways[1].Percentile(0.99),
+                    l.ways[1].PerFrame(l.ways[1].triangles), l.ways[1].Mean() / l.ways[0].Mean());
+    }
     const Figures& budget = figures[1];
     std::printf("render: mean %.2f ms, p99 %.2f ms, %.0f triangles, %.0f draw calls, ratio %.2f to full detail\n",
                 budget.Mean(), budget.Percentile(0.99), budget.PerFrame(budget.triangles),
