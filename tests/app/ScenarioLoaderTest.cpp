@@ -35,14 +35,16 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
         {"release": {"target": {"screen": [0.5, 0.25], "offset": [4, -4]}}},
         {"after": 1, "tap": {"target": {"enemy": "head"}, "seconds": 0.1}, "note": "finish it"},
         {"wait": 1.5},
-        {"restart": true}
+        {"restart": true},
+        {"app": "minimised"}
       ],
-      "expect": [{"report": "/levels/0/result", "equals": "won"}, {"report": "/money", "min": 1}]
+      "expect": [{"report": "/levels/0/result", "equals": "won"}, {"report": "/money", "min": 1},
+                 {"report": "/analytics", "contains": {"service": "app"}}]
     })");
     EXPECT_EQ(s.name, "throw one off");
     EXPECT_FLOAT_EQ(s.timeLimit, 30);
     EXPECT_EQ(s.seed, 7u);
-    ASSERT_EQ(s.steps.size(), 7u);
+    ASSERT_EQ(s.steps.size(), 8u);
     EXPECT_EQ(s.steps[0].action, TypeAction::Tap);
     EXPECT_EQ(s.steps[0].targets[0].type, TypeTarget::ScreenFraction);
     EXPECT_FLOAT_EQ(s.steps[0].seconds, 0.05f) << "a quick tap unless told";
@@ -64,8 +66,11 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(s.steps[4].note, "finish it");
     EXPECT_FLOAT_EQ(s.steps[5].seconds, 1.5f);
     EXPECT_EQ(s.steps[6].action, TypeAction::Restart);
-    ASSERT_EQ(s.expectations.size(), 2u);
+    EXPECT_EQ(s.steps[7].action, TypeAction::App);
+    EXPECT_EQ(s.steps[7].appEvent, TypeAppEvent::Minimised);
+    ASSERT_EQ(s.expectations.size(), 3u);
     EXPECT_EQ(s.expectations[1].check, ScenarioExpectation::TypeCheck::Min);
+    EXPECT_EQ(s.expectations[2].check, ScenarioExpectation::TypeCheck::Contains);
 }
 
 // Each refusal names the file, the step as a designer counts it, and the
@@ -103,6 +108,8 @@ TEST(ScenarioLoaderTest, RefusesWithFileStepAndField) {
         {R"({"steps": [{"hold": [1, 1]}, {"wait": 1}, {"tap": [1, 1]}]})", "step 3 (/steps/2/tap): the finger is still down from step 1"},
         {R"({"steps": [{"hold": [1, 1]}, {"restart": true}]})", "step 2 (/steps/1/restart): the finger is still down"},
         {R"({"steps": [{"restart": false}]})", "(/steps/0/restart): expected true"},
+        {R"({"steps": [{"app": "asleep"}]})", "(/steps/0/app): expected \"focus lost\""},
+        {R"({"steps": [{"wait": 1}], "expect": [{"report": "/analytics", "contains": "app"}]})", "/expect/0/contains: expected an object"},
         {R"({"steps": [{"hold": [1, 1], "until": "won"}]})", "step 1 (/steps/0/until): only a 'tap' or a 'wait' repeats"},
         {R"({"steps": [{"tap": [1, 1], "until": "winning"}]})", "step 1 (/steps/0/until): unknown condition 'winning'"},
         {R"({"steps": [{"wait": 1}], "expect": [{"report": "levels", "equals": 1}]})", "play.json: /expect/0/report: not a JSON pointer"},

@@ -154,7 +154,7 @@ Scenario ScenarioLoader::Read(const Json& root) const {
 ScenarioStep ScenarioLoader::ReadStep(const Json& step, const std::string& at) const {
     RequireObject(step, at);
     OnlyKeys(step, at,
-             {"tap", "hold", "drag", "release", "wait", "restart", "at", "after", "when", "until", "timeout", "note"});
+             {"tap", "hold", "drag", "release", "wait", "restart", "app", "at", "after", "when", "until", "timeout", "note"});
     ScenarioStep out;
     if (const auto it = step.find("note"); it != step.end()) {
         if (!it->is_string()) Fail(Child(at, "note"), "expected a string, got " + JsonFieldReader::KindOf(*it));
