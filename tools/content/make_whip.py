@@ -426,7 +426,7 @@ def materials():
                                  ("electric_trail", "Particles/Additive", "#6FC8FF"),
                                  ("flame", "Particles/Additive", "#FF9A3C"),
                                  ("lift", "Particles/Additive", "#B57CFF"),
-                                 ("bubble", "Particles/Alpha", "#CFF4FFB0"),
+                                 ("bubble", "Particles/Alpha", "#8FE6FFE6"),
                                  ("gleam", "Particles/Additive", "#FFFFFF"),
                                  ("ember", "Particles/Additive", "#FFB347")]:
         write("%s/%s.material.json" % (fx, name),
