@@ -87,8 +87,10 @@ bool EnemyPoint(Vec2& out, const std::string& name) {
     AimMarker* zone = mob ? ZoneNamed(*mob, name) : nullptr;
     Camera* camera = GameView::ViewCamera();
     if (!zone || !camera) return false;
-    const Vec3 lift = name.empty() ? Vec3(0, 0.2f, 0) : Vec3(0);
-    out = Vec2(camera->WorldToScreenPoint(zone->transform().position() + lift));
+    // A named zone is struck at its ring, which sits in the middle of its body.
+    const Vec3 at = name.empty() || !zone->whipCircleT ? zone->transform().position() + Vec3(0, 0.2f, 0)
+                                                        : zone->whipCircleT->position();
+    out = Vec2(camera->WorldToScreenPoint(at));
     return true;
 }
 
