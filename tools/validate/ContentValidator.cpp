@@ -19,6 +19,7 @@
 #include "engine/services/AnalyticsSettings.h"
 #include "engine/services/RemoteConfigSettings.h"
 #include "engine/ui/Sprite.h"
+#include "game/collection/WeaponGroupsData.h"
 #include "game/flow/GameTypes.h"
 #include "game/levels/Level.h"
 #include "game/levels/ProgressionManager.h"
@@ -87,6 +88,7 @@ void ContentValidator::CheckFile(const std::string& path) {
         if (path == "config/remote_config.json") return void(RemoteConfigSettings::Load(root_ / path, path));
         if (path == "config/analytics.json") return void(AnalyticsSettings::Load(root_ / path, path));
         if (path == "config/remote_values.json") return CheckRemoteValues(path);
+        if (path == "collection/weapon_groups.json") return void(WeaponGroupsData::Load(root_ / path, path));
         if (EndsWith(path, ".material.json") || StartsWith(path, "materials/")) return void(Assets::Load<Material>(path));
         if (EndsWith(path, ".sprite.json")) return void(Assets::Load<Sprite>(path));
         if (EndsWith(path, ".controller.json")) return void(Assets::Load<AnimatorController>(path));

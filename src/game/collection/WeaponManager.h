@@ -2,44 +2,142 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/OperationVisitor.h"
+#include "engine/core/Routine.h"
+#include "game/collection/WeaponGroupsData.h"
 
 namespace lf {
 
+class Animator;
+class AudioSource;
+class Image;
+class Text;
 class Weapon;
+class WeaponGroup;
+class WeaponItem;
 
-// The weapon collection. Its groups, draws and unlock panel arrive with the
-// collection screens; until then the collection holds no group, so no
-// weapon is found, none is locked, and the unlock panel has nothing to fill
-// and passes straight on to the transition to the next level.
+// The weapon collection: groups reached by the unlock panel's fill after
+// won levels and taken for a video; inside an owned group, random draws of
+// the weapons not yet owned for money or a video; the selected weapon of
+// the selected group is the one carried into levels. Every change is
+// written back to the save store at once.
+//
+// Content gives the groups as `groupsData` (collection/weapon_groups.json)
+// and the whip templates they name as `weapons`; Initialize builds one group
+// object per entry. Groups set up in the scene directly are kept as they are.
 class WeaponManager : public Component {
 public:
     LF_COMPONENT(WeaponManager)
 
     Ref<GameObject> wmPanelGo;
-    Ref<GameObject> alertGo;      // badge: something can be bought
+    std::vector<Ref<WeaponGroup>> weaponGroups;  // the index is the group id
+    Ref<GameObject> alertGo;                     // badge: something can be bought
+    Ref<AudioSource> wmAs;
+    Asset<AudioClip> progressAc;   // tick of the progress fill
     Ref<GameObject> buttonShopGo;  // the shop button of the menu
+    std::vector<Ref<WeaponItem>> lockWeaponItems;  // candidates of the running draw
+    int minIteration = 8;
+    int maxIteration = 14;  // exclusive
+    float minTimeUnlockItem = 0.08f;
+    float maxTimeUnlockItem = 0.35f;
+    bool isUnlockItemRandomAnim = false;
+    Ref<GameObject> buttonUnlockGo;
+    Ref<GameObject> buttonUnlockRVGo;
+    Ref<GameObject> buttonUnlockGroupRVGo;
+    Ref<GameObject> unlockAllTextGo;
+    Ref<Text> buttonUnlockMoneyTextUI;
     int currentUnlockGroupId = -1;
     int unlockKof = 10;
-    // Equipped at start while no group selects a weapon, so that a level is
-    // never played bare-handed.
+    Ref<Animator> unlockPanelAnim;  // bools "isActive", "isUnlock"
+    Ref<Image> progressUnlockIm;
+    Ref<Image> iconUnlockIm;
+    Ref<Text> unlockTextUi;
+    int addValue = 0;
+    bool isAddUnlockRV = false;
+    bool isAnimUnlock = false;
+    float timeUnlockAnim = 1.0f;
+    float currentTimeUnlockAnim = 0;
+    float timeHaptic = 0.1f;
+    float currentTimeHaptic = 0;
+    Ref<GameObject> buttonNextGo;
+    Ref<GameObject> buttonAdd20RVGo;
+    Ref<GameObject> equipButtonGo;
+    Ref<GameObject> progessGo;
+    // Equipped at start while no group selects an owned weapon, so that a
+    // level is never played bare-handed.
     Ref<Weapon> startWeapon;
+    Asset<WeaponGroupsData> groupsData;
+    std::vector<Ref<Weapon>> weapons;  // the templates groupsData names
 
     // Shows or hides the shop button (menus on, play off).
     void SetIsActive(bool isActive);
     void Initialize();
-    // The weapon whose collection name is `name`; none when no group holds it.
+    void RefreshSaveParameters();
+    void ActiveWMP(bool isActive);
+
+    void SelectGroup(int id);
+    void SelectWeapon(int id);
+    // Equips an owned weapon of the collection by its name, selecting its
+    // group. A name the collection does not hold changes nothing.
+    void SelectWeapon(const std::string& name);
+
     Weapon* GetWeapon(const std::string& name) const;
-    // Weapons not owned inside owned groups.
     std::vector<Ref<Weapon>> GetLockWeaponList() const;
-    void ActiveAlert();
+    int GetSelectedGroupId() const;
+    WeaponGroup* GetWeaponGroup(const std::string& value) const;
+    WeaponGroup* GetWeaponGroup(const Weapon& weapon) const;
+    int GetGroupId(const std::string& name) const;
+    WeaponItem* GetWeaponItem(int id) const;
+    int GetUnlockGroupId() const;
+    WeaponGroup* Group(int id) const;
+
     void ActiveUnlockPanel(bool isActive);
-    int GetUnlockGroupId() const { return -1; }
+    void AddUnlock(int value);
+    void AddUnlockRV(int value);
+    // The fill after a won level: the content's value for the level just won.
+    void AddUnlockLevel();
+
+    void ActiveNextButton();
+    void ActiveNextButton(bool value);
+    void ActiveButtonEquip();
+    void ActiveButtonUnlockRVRandom();
+    void UpdateInfo();
+    void ActiveAlert();
+
+    void ClickUnlockItemRandomButton();
+    void UnlockItemRandom(bool isAd);
+    void ClickNextButton();
+    void ClickAdd20RVButton();
+    void ClickEquipButton();
+    void ClickUnlockGroupButton();
+    void Equip();
+    void UnlockGroup();
+    void UnlockGroup(const std::string& nameGroup);
+    void ActiveTimer();
 
     void VisitFields(FieldVisitor& v) override;
     void VisitOperations(OperationVisitor& v) override;
+
+private:
+    bool IsUnlockGroup(int id) const;
+    void BuildGroups();
+    void BuildGroup(const WeaponGroupsData::Group& data, size_t index);
+    Weapon* FindTemplate(const std::string& name) const;
+    void LoadRecords();
+    void SetFill(const WeaponGroup& group, int progress);
+    void EquipWeapon(const WeaponItem& item) const;
+    void ShowWorldMapOrTransition() const;
+    void SendUnlockEvent(const WeaponGroup& group) const;
+    bool ShowVideo(const std::string& placement, int kind);
+    WeaponItem* DrawWinner();
+    Routine UnlockItemRandomAnim(WeaponItem* winner);
+    Routine AddUnlockAnim();
+
+    bool isBuilt_ = false;
 };
 
 }  // namespace lf

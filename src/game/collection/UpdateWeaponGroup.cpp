@@ -1,0 +1,30 @@
+#include "game/collection/UpdateWeaponGroup.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/collection/WeaponGroup.h"
+#include "game/persistence/Parameter.h"
+
+namespace lf {
+
+void UpdateWeaponGroup::UpdateInfo(const Parameter& parameter, const Parameter* item) {
+    const bool isInBand = parameter.progress >= parameter.maxProgress - WeaponGroup::kViewBand;
+    if (panelIm) panelIm->color = isInBand && parameter.isSelect ? unlockPanelCol : lockPanelCol;
+    if (panelRt) panelRt->sizeDelta = parameter.isSelect ? Vec2(200, 250) : Vec2(175, 225);
+    if (!iconIm) return;
+    iconIm->color = isInBand ? unlockIconCol : lockIconCol;
+    iconIm->SetSprite(isInBand && item ? item->icon : parameter.icon);
+}
+
+void UpdateWeaponGroup::VisitFields(FieldVisitor& v) {
+    UpdateGroup::VisitFields(v);
+    v("panelRt", panelRt);
+    v("iconIm", iconIm);
+    v("panelIm", panelIm);
+    v("lockIconCol", lockIconCol);
+    v("unlockIconCol", unlockIconCol);
+    v("lockPanelCol", lockPanelCol);
+    v("unlockPanelCol", unlockPanelCol);
+}
+
+}  // namespace lf
