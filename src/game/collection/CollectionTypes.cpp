@@ -1,5 +1,6 @@
 #include "game/collection/CollectionTypes.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/collection/Arms.h"
 #include "game/collection/ArmsManager.h"
@@ -8,12 +9,20 @@
 #include "game/collection/OpenChestManager.h"
 #include "game/collection/RateUsManager.h"
 #include "game/collection/TrialWhip.h"
+#include "game/collection/UpdateWeaponGroup.h"
+#include "game/collection/WeaponGroup.h"
+#include "game/collection/WeaponGroupsData.h"
+#include "game/collection/WeaponItem.h"
 #include "game/collection/WeaponManager.h"
 
 namespace lf {
 
 void RegisterCollectionTypes() {
     TypeRegistry::Add<WeaponManager>();
+    TypeRegistry::Add<WeaponGroup>();
+    TypeRegistry::Add<WeaponItem>();
+    TypeRegistry::Add<UpdateWeaponGroup>();
+    Assets::RegisterLoader<WeaponGroupsData>(&WeaponGroupsData::Load);
     TypeRegistry::Add<ArmsManager>();
     TypeRegistry::Add<Arms>();
     TypeRegistry::Add<MissionManager>();
