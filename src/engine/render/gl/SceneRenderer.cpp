@@ -299,6 +299,7 @@ void SceneRenderer::SetFrameUniforms(LitProgram& p) {
     ShaderProgram::Set(u.shadowMap, kShadowUnit);
     ShaderProgram::Set(u.mainTexST, Vec4(1, 1, 0, 0));
     ShaderProgram::Set(u.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
+    ShaderProgram::Set(u.shadowStrength, env.shadowStrength);
     const Vec3 sunColour = lights.sun ? Vec3(lights.sun->color) * lights.sun->intensity : Vec3(0);
     const Vec3 towardsSun = lights.sun ? -lights.sun->transform().forward() : Vec3(0, 1, 0);
     ShaderProgram::Set(u.lightDirection, glm::normalize(towardsSun));

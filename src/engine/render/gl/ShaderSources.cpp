@@ -81,6 +81,7 @@ layout(location = 0) out vec4 oColor;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uLightViewProjection;
 uniform float uShadowTexel;
+uniform float uShadowStrength;
 
 float ShadowFactor(vec3 normal) {
     // Per pixel rather than per vertex: one varying less for the vertex stage,
@@ -95,7 +96,8 @@ float ShadowFactor(vec3 normal) {
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, depth));
-    return lit * 0.25;
+    // Sky light fills shadows a little: full strength would blacken the sun's share.
+    return mix(1.0, lit * 0.25, uShadowStrength);
 }
 #else
 float ShadowFactor(vec3 normal) { return 1.0; }
