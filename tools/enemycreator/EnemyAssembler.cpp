@@ -43,6 +43,7 @@ bool IsCutMesh(const std::string& name) { return name.rfind("Seg_", 0) == 0 || n
 constexpr float kFleshOverLimb = 1.12f;
 constexpr float kNeckRadius = 0.07f;
 const char* kFleshMesh = "proc:sphere?radius=1&segments=14&rings=8";
+const char* kCutFace = "enemies/face_cut.material.json";
 
 bool IsIn(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
@@ -126,10 +127,10 @@ void EnemyAssembler::AddCutPiece(Json& bone, const std::string& name) const {
         const std::string material =
             model_.materials[static_cast<size_t>(model_.meshMaterials[static_cast<size_t>(n.mesh)])].name;
         const std::string mesh = model_.meshes[static_cast<size_t>(n.mesh)]->name;
+        // A head that comes off wears the dead face: the face's own changes stay on the body's head.
+        const std::string look = material == "Body" ? "#body" : material == "Face" ? kCutFace : MeshPath(material);
         Json s = {{"name", seg},
-                  {"components",
-                   {{{"type", "MeshRenderer"}, {"mesh", MeshPath(mesh)},
-                     {"materials", {material == "Body" ? "#body" : MeshPath(material)}}}}}};
+                  {"components", {{{"type", "MeshRenderer"}, {"mesh", MeshPath(mesh)}, {"materials", {look}}}}}};
         if (model_.nodes[static_cast<size_t>(parent)].name != name) s.update(Pose(model_.nodes[static_cast<size_t>(parent)]));
         piece["children"].push_back(s);
     }
