@@ -31,6 +31,8 @@ void OperationCall::Invoke(const Operation& op, const StaticArg& arg) {
                 fn(IntOf(arg), FloatOf(arg));
             } else if constexpr (std::is_same_v<F, std::function<void(Vec2)>>) {
                 fn(Vec2(FloatOf(arg)));
+            } else if constexpr (std::is_same_v<F, ObjectCall>) {
+                // An animation event carries no object: there is nothing to pass.
             } else {
                 auto* s = std::get_if<std::string>(&arg);
                 fn(s ? *s : std::string());

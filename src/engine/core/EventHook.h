@@ -44,10 +44,14 @@ private:
     std::vector<Persistent> persistent_;
 };
 
+// A hook may carry one scene object or component (`EventHook<Arms*>`), which
+// content passes to an operation taking that type (`SetArms`); the carried
+// type must be complete where the hook's owner is built.
 template <class... A>
 class EventHook final : public EventHookBase {
 public:
     using Listener = std::function<void(A...)>;
+    static constexpr bool kCarriesObject = sizeof...(A) == 1 && (std::is_pointer_v<A> && ...);
 
     int AddListener(Listener l) {
         listeners_.push_back({nextId_, std::move(l)});
@@ -75,6 +79,10 @@ protected:
                 using F = std::decay_t<decltype(fn)>;
                 if constexpr (std::is_same_v<F, std::function<void()>>) {
                     l = [fn](A...) { fn(); };
+                } else if constexpr (std::is_same_v<F, ObjectCall>) {
+                    if constexpr (kCarriesObject) {
+                        if (std::holds_alternative<std::monostate>(arg)) l = [fn](A... o) { fn(static_cast<Object*>(o)...); };
+                    }
                 } else if constexpr (std::is_same_v<F, std::function<void(A...)>> && sizeof...(A) > 0) {
                     if (std::holds_alternative<std::monostate>(arg)) l = fn;
                 }
