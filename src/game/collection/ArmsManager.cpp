@@ -13,7 +13,10 @@ void ArmsManager::SetIsActive(bool isActive) {
 void ArmsManager::Initialize() {
     ActiveAlert();
     Player* player = GameLogic::ins ? GameLogic::ins->player.get() : nullptr;
-    if (player && startArms && !player->gameArms) player->SetArms(*startArms);
+    if (!player || !startArms || player->gameArms) return;
+    // A scene built without the binding still dresses the player.
+    if (onSelectArms.listenerCount() == 0) return player->SetArms(*startArms);
+    onSelectArms.Invoke(startArms.get());
 }
 
 void ArmsManager::ActiveAlert() {
@@ -25,6 +28,7 @@ void ArmsManager::VisitFields(FieldVisitor& v) {
     v("alertGo", alertGo);
     v("buttonShopGo", buttonShopGo);
     v("startArms", startArms);
+    v("onSelectArms", onSelectArms);
 }
 
 void ArmsManager::VisitOperations(OperationVisitor& v) { v("IsActive", this, &ArmsManager::SetIsActive); }

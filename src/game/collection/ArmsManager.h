@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/EventHook.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/OperationVisitor.h"
+#include "game/collection/Arms.h"
 
 namespace lf {
-
-class Arms;
 
 // The hand-skin collection. Its groups and draws arrive with the collection
 // screens; until then it holds no skin and only drives its menu button.
@@ -18,6 +18,8 @@ public:
     Ref<GameObject> buttonShopGo;
     // Worn at start while no group selects a skin.
     Ref<Arms> startArms;
+    // Told of the skin to wear; content binds it to SetArms of the player.
+    EventHook<Arms*> onSelectArms;
 
     void SetIsActive(bool isActive);
     void Initialize();

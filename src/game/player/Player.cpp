@@ -478,6 +478,7 @@ void Player::VisitFields(FieldVisitor& v) {
 
 void Player::VisitOperations(OperationVisitor& v) {
     v("StartRotate", this, &Player::StartRotate);
+    v("SetArms", this, &Player::SetArms);
     v("SetSingleAttack", this, &Player::SetSingleAttack);
     v("SetDragAttack", this, &Player::SetDragAttack);
     v("StartAttack", this, &Player::StartAttack);
