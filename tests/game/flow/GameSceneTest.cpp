@@ -22,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/collection/ArmsManager.h"
+#include "game/collection/WeaponManager.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/GameTypes.h"
 #include "game/flow/Sound.h"
@@ -137,6 +139,14 @@ TEST_F(GameSceneTest, ANewPlayerSeesTheMenuOfLevelOneAndATapStartsPlay) {
     EXPECT_TRUE(logic().isGame);
     Frames(1);
     EXPECT_TRUE(isShown("/Hud/LevelPanel/Game"));
+}
+
+TEST_F(GameSceneTest, TheSceneDressesThePlayerThroughItsArmsHookAndHandsHimTheCollectionsWhip) {
+    Start();
+    ASSERT_EQ(logic().armsManager->onSelectArms.persistent().size(), 1u);
+    EXPECT_TRUE(logic().player->gameArms);
+    EXPECT_EQ(logic().player->WeaponName(), "whip_base");
+    EXPECT_EQ(logic().weaponManager->weaponGroups.size(), 2u);
 }
 
 TEST_F(GameSceneTest, WinningShowsTheCompletedScreenAndNextLeadsToLevelTwo) {
