@@ -1,7 +1,10 @@
 #include "tools/modelgen/PartMeshBuilder.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/LevelOfDetail.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace lf::tools {
@@ -30,25 +33,48 @@ void AppendTo(Mesh& out, const Mesh& shape, const Mat4& place, const Vec2& uv, c
     for (uint32_t k : shape.indices) out.indices.push_back(base + k);
 }
 
+// Segments around and rings of each tier: an ellipsoid's and a capsule's.
+struct Tier {
+    int sphereSegments, sphereRings, capsuleSegments, capsuleRingsPerCap;
+};
+constexpr Tier kTier[PartMeshBuilder::kTiers] = {{20, 14, 16, 6}, {12, 8, 10, 3}, {8, 5, 6, 2}};
+
 }  // namespace
 
 PartMeshBuilder::PartMeshBuilder(std::vector<Mat4> boneRest) : boneRest_(std::move(boneRest)) {}
 
 void PartMeshBuilder::Ellipsoid(const Vec3& center, const Vec3& radii, const Vec3& up, TypeSwatch swatch,
                                 const PartWeights& w) {
-    const auto sphere = MeshBuilder::Sphere(1, 20, 14);
     const Mat4 place = glm::translate(Mat4(1), center) * glm::mat4_cast(TurnUpTo(up)) * glm::scale(Mat4(1), radii);
-    Append(*sphere, place, swatch, w);
+    const float diameter = 2 * std::max({radii.x, radii.y, radii.z});
+    for (int t = 0; t < kTiers; ++t) {
+        const Tier& k = kTier[t];
+        Append(*MeshBuilder::Sphere(1, k.sphereSegments, k.sphereRings), place, swatch, w, t);
+        // A meridian of r rings has 2r sides.
+        Note(t, diameter, std::min(k.sphereSegments, 2 * k.sphereRings));
+    }
 }
 
 void PartMeshBuilder::Capsule(const Vec3& a, const Vec3& b, float radius, TypeSwatch swatch, const PartWeights& w) {
     const float length = glm::length(b - a);
-    const auto capsule = MeshBuilder::Capsule(radius, length + 2 * radius, 16, 6);
     const Mat4 place = glm::translate(Mat4(1), (a + b) * 0.5f) * glm::mat4_cast(TurnUpTo(b - a));
-    Append(*capsule, place, swatch, w);
+    for (int t = 0; t < kTiers; ++t) {
+        const Tier& k = kTier[t];
+        Append(*MeshBuilder::Capsule(radius, length + 2 * radius, k.capsuleSegments, k.capsuleRingsPerCap), place,
+               swatch, w, t);
+        // A cap's quarter circle of r rings: a whole outline of 4r sides.
+        Note(t, 2 * radius, std::min(k.capsuleSegments, 4 * k.capsuleRingsPerCap));
+    }
 }
 
-void PartMeshBuilder::Append(const Mesh& shape, const Mat4& place, TypeSwatch swatch, const PartWeights& w) {
+void PartMeshBuilder::Note(int tier, float diameter, int sides) {
+    const float worst = worstSides_[tier] == 0 ? 0 : LevelOfDetail::RoundLevelLimit(worstSides_[tier], worstDiameter_[tier]);
+    if (worstSides_[tier] != 0 && LevelOfDetail::RoundLevelLimit(sides, diameter) >= worst) return;
+    worstDiameter_[tier] = diameter;
+    worstSides_[tier] = sides;
+}
+
+void PartMeshBuilder::Append(const Mesh& shape, const Mat4& place, TypeSwatch swatch, const PartWeights& w, int tier) {
     const Vec2 uv = BodyPalette::Uv(swatch);
     std::vector<Vec4> weights;
     const Vec3 axis = w.to - w.from;
@@ -63,16 +89,26 @@ void PartMeshBuilder::Append(const Mesh& shape, const Mat4& place, TypeSwatch sw
         weights.emplace_back(1 - next, next, 0, 0);
     }
     const glm::ivec4 bones(w.bone, w.nextBone >= 0 ? w.nextBone : w.bone, 0, 0);
-    AppendTo(body_, shape, place, uv, bones, weights);
+    AppendTo(body_[tier], shape, place, uv, bones, weights);
+    if (tier != 0) return;
     const Mat4 toBone = glm::inverse(boneRest_[static_cast<size_t>(w.bone)]) * place;
     AppendTo(segments_[w.bone], shape, toBone, uv, {}, {});
 }
 
 std::shared_ptr<Mesh> PartMeshBuilder::TakeBody(const std::string& name) {
-    auto m = std::make_shared<Mesh>(std::move(body_));
+    auto m = std::make_shared<Mesh>(std::move(body_[0]));
     m->name = name;
     m->RecalculateBounds();
-    body_ = Mesh();
+    const float side = 2 * std::max({m->bounds.extents.x, m->bounds.extents.y, m->bounds.extents.z});
+    for (int t = 1; t < kTiers; ++t) {
+        auto level = std::make_shared<Mesh>(std::move(body_[t]));
+        level->name = name + " (level " + std::to_string(t) + ")";
+        level->RecalculateBounds();
+        // The part whose outline strays most decides where the level may start.
+        const float share = side > 0 ? worstDiameter_[t] / side : 1;
+        m->levels.push_back({level, LevelOfDetail::RoundLevelLimit(worstSides_[t], share)});
+    }
+    for (Mesh& b : body_) b = Mesh();
     return m;
 }
 

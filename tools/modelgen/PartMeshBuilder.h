@@ -34,15 +34,25 @@ public:
     // A capsule of `radius` from `a` to `b` (caps included).
     void Capsule(const Vec3& a, const Vec3& b, float radius, TypeSwatch swatch, const PartWeights& w);
 
+    // The skinned body, with coarser levels of the same parts (fewer
+    // segments and rings) for when it is small on screen.
     std::shared_ptr<Mesh> TakeBody(const std::string& name);
     // The rigid piece of one bone, or none when no part follows it.
     std::shared_ptr<Mesh> TakeSegment(int bone, const std::string& name);
 
+    // Detail tiers of the body, finest first: tier 0 is the body itself.
+    static constexpr int kTiers = 3;
+
 private:
-    void Append(const Mesh& shape, const Mat4& place, TypeSwatch swatch, const PartWeights& w);
+    void Append(const Mesh& shape, const Mat4& place, TypeSwatch swatch, const PartWeights& w, int tier);
+    void Note(int tier, float diameter, int sides);
 
     std::vector<Mat4> boneRest_;
-    Mesh body_;
+    Mesh body_[kTiers];
+    // Per coarser tier, the largest diameter a part's round section has
+    // compared with its sides there: that part strays first.
+    float worstDiameter_[kTiers] = {};
+    int worstSides_[kTiers] = {};
     std::map<int, Mesh> segments_;
 };
 

@@ -254,6 +254,7 @@ private:
             int material = -1;
             for (size_t p = 0; p < gm.primitives.size(); ++p) {
                 const std::string where = At(At("/meshes", i) + "/primitives", p);
+                if (ReadLevel(gm.primitives[p], where, *mesh)) continue;
                 AppendPrimitive(gm.primitives[p], where, *mesh);
                 if (material < 0) material = gm.primitives[p].material;
             }
@@ -261,11 +262,30 @@ private:
             if (mesh->normals.empty() && !mesh->vertices.empty()) mesh->RecalculateNormals();
             mesh->RecalculateBounds();
             if (std::string problem = mesh->Validate(); !problem.empty()) Fail(At("/meshes", i), problem);
+            if (std::string problem = mesh->ValidateLevels(); !problem.empty()) Fail(At("/meshes", i), problem);
             // Coarser copies for when the model is small on screen (a skin's follow the same bones).
             LevelOfDetail::AddSimplifiedLevels(*mesh);
             m.meshes.push_back(std::move(mesh));
             m.meshMaterials.push_back(material);
         }
+    }
+
+    // A primitive marked with a `screenSize` is a coarser level of its mesh,
+    // not a part of it: it serves items smaller than that on screen.
+    bool ReadLevel(const tinygltf::Primitive& p, const std::string& where, Mesh& mesh) {
+        if (!p.extras.IsObject() || !p.extras.Has("screenSize")) return false;
+        const tinygltf::Value& size = p.extras.Get("screenSize");
+        if (!size.IsNumber() || !(size.GetNumberAsDouble() > 0)) {
+            Fail(where + "/extras/screenSize", "must be a number above 0");
+        }
+        auto level = std::make_shared<Mesh>();
+        level->name = mesh.name + " (level " + std::to_string(mesh.levels.size() + 1) + ")";
+        AppendPrimitive(p, where, *level);
+        if (level->normals.empty() && !level->vertices.empty()) level->RecalculateNormals();
+        level->RecalculateBounds();
+        if (std::string problem = level->Validate(); !problem.empty()) Fail(where, problem);
+        mesh.levels.push_back({level, static_cast<float>(size.GetNumberAsDouble())});
+        return true;
     }
 
     const int* Attribute(const tinygltf::Primitive& p, const char* name) const {
@@ -413,6 +433,10 @@ private:
             owner = n.skin;
             CheckInfluences(mesh, m.skins[static_cast<size_t>(n.skin)], where);
             mesh.bindposes = Bindposes(static_cast<size_t>(n.skin));
+            for (Mesh::Level& level : mesh.levels) {
+                CheckInfluences(*level.mesh, m.skins[static_cast<size_t>(n.skin)], where);
+                level.mesh->bindposes = mesh.bindposes;
+            }
         }
     }
 

@@ -87,39 +87,53 @@ private:
     void WriteMeshes() {
         for (size_t i = 0; i < m_.meshes.size(); ++i) {
             const Mesh& mesh = *m_.meshes[i];
-            tinygltf::Primitive p;
-            p.mode = TINYGLTF_MODE_TRIANGLES;
-            p.material = i < m_.meshMaterials.size() ? m_.meshMaterials[i] : -1;
-            std::vector<float> pos, nor, uv, wts;
-            for (const Vec3& v : mesh.vertices) Push(pos, gltf_space::Point(v));
-            for (const Vec3& n : mesh.normals) Push(nor, gltf_space::Point(n));
-            for (const Vec2& t : mesh.uv) {
-                const Vec2 u = gltf_space::Uv(t);
-                uv.insert(uv.end(), {u.x, u.y});
-            }
-            p.attributes["POSITION"] = Floats(pos, 3, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
-            SetBounds(g_.accessors.back(), mesh);
-            if (!nor.empty()) p.attributes["NORMAL"] = Floats(nor, 3, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
-            if (!uv.empty()) p.attributes["TEXCOORD_0"] = Floats(uv, 2, TINYGLTF_TYPE_VEC2, TINYGLTF_TARGET_ARRAY_BUFFER);
-            if (mesh.isSkinned()) {
-                std::vector<uint16_t> joints;
-                for (size_t v = 0; v < mesh.boneIndices.size(); ++v) {
-                    for (int k = 0; k < 4; ++k) {
-                        joints.push_back(static_cast<uint16_t>(mesh.boneIndices[v][k]));
-                        wts.push_back(mesh.boneWeights[v][k]);
-                    }
-                }
-                p.attributes["JOINTS_0"] = Accessor(joints, 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4,
-                                                    TINYGLTF_TARGET_ARRAY_BUFFER);
-                p.attributes["WEIGHTS_0"] = Floats(wts, 4, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
-            }
-            p.indices = Accessor(mesh.indices, 1, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
-                                 TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+            const int material = i < m_.meshMaterials.size() ? m_.meshMaterials[i] : -1;
             tinygltf::Mesh gm;
             gm.name = mesh.name;
-            gm.primitives.push_back(p);
+            gm.primitives.push_back(PrimitiveOf(mesh, material));
+            // Coarser levels travel as further primitives of the same mesh,
+            // each marked with the screen size below which it serves.
+            for (const Mesh::Level& level : mesh.levels) {
+                tinygltf::Primitive p = PrimitiveOf(*level.mesh, material);
+                tinygltf::Value::Object extras;
+                extras["screenSize"] = tinygltf::Value(static_cast<double>(level.screenSize));
+                p.extras = tinygltf::Value(extras);
+                gm.primitives.push_back(p);
+            }
             g_.meshes.push_back(gm);
         }
+    }
+
+    tinygltf::Primitive PrimitiveOf(const Mesh& mesh, int material) {
+        tinygltf::Primitive p;
+        p.mode = TINYGLTF_MODE_TRIANGLES;
+        p.material = material;
+        std::vector<float> pos, nor, uv, wts;
+        for (const Vec3& v : mesh.vertices) Push(pos, gltf_space::Point(v));
+        for (const Vec3& n : mesh.normals) Push(nor, gltf_space::Point(n));
+        for (const Vec2& t : mesh.uv) {
+            const Vec2 u = gltf_space::Uv(t);
+            uv.insert(uv.end(), {u.x, u.y});
+        }
+        p.attributes["POSITION"] = Floats(pos, 3, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
+        SetBounds(g_.accessors.back(), mesh);
+        if (!nor.empty()) p.attributes["NORMAL"] = Floats(nor, 3, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
+        if (!uv.empty()) p.attributes["TEXCOORD_0"] = Floats(uv, 2, TINYGLTF_TYPE_VEC2, TINYGLTF_TARGET_ARRAY_BUFFER);
+        if (mesh.isSkinned()) {
+            std::vector<uint16_t> joints;
+            for (size_t v = 0; v < mesh.boneIndices.size(); ++v) {
+                for (int k = 0; k < 4; ++k) {
+                    joints.push_back(static_cast<uint16_t>(mesh.boneIndices[v][k]));
+                    wts.push_back(mesh.boneWeights[v][k]);
+                }
+            }
+            p.attributes["JOINTS_0"] = Accessor(joints, 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4,
+                                                TINYGLTF_TARGET_ARRAY_BUFFER);
+            p.attributes["WEIGHTS_0"] = Floats(wts, 4, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
+        }
+        p.indices = Accessor(mesh.indices, 1, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
+                             TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        return p;
     }
 
     static void Push(std::vector<float>& out, const Vec3& v) { out.insert(out.end(), {v.x, v.y, v.z}); }

@@ -12,6 +12,7 @@
 #include "engine/model/GltfWriter.h"
 #include "engine/model/ModelTypes.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/LevelOfDetail.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 
@@ -38,6 +39,10 @@ std::shared_ptr<Model> Arm() {
     }
     mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5};
     mesh->RecalculateNormals();
+    // A coarser level: the near face alone.
+    auto coarse = std::make_shared<Mesh>(*mesh);
+    coarse->indices.resize(6);
+    mesh->levels.push_back({coarse, 0.1f});
     m->meshes.push_back(mesh);
     m->meshMaterials.push_back(0);
     m->materials.push_back({"Meat", {0.8f, 0.2f, 0.2f, 1}, ""});
@@ -169,6 +174,33 @@ struct BrokenCase {
     const char* message;
 };
 
+TEST_F(ModelFileTest, AMeshsLevelsReadBackAttachedFollowingTheSameSkin) {
+    const auto mesh = Assets::Load<Mesh>("models/arm.gltf#ArmMesh");
+    ASSERT_EQ(mesh->levels.size(), 1u);
+    const Mesh& level = *mesh->levels[0].mesh;
+    EXPECT_FLOAT_EQ(mesh->levels[0].screenSize, 0.1f);
+    EXPECT_EQ(mesh->triangleCount(), 4u) << "a level is not drawn as part of its mesh";
+    EXPECT_EQ(level.triangleCount(), 2u);
+    ASSERT_TRUE(level.isSkinned());
+    EXPECT_EQ(level.boneIndices[1].x, 1);
+    ASSERT_EQ(level.bindposes.size(), mesh->bindposes.size());
+    EXPECT_EQ(level.bindposes[1], mesh->bindposes[1]);
+    // Far away the level is drawn, close up the mesh.
+    EXPECT_EQ(LevelOfDetail::Pick(mesh.shared(), 0.05f)->triangleCount(), 2u);
+    EXPECT_EQ(LevelOfDetail::Pick(mesh.shared(), 0.5f)->triangleCount(), 4u);
+}
+
+TEST_F(ModelFileTest, TheEnemyBodyDrawsFewerTrianglesFarAway) {
+    Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
+    const auto body = Assets::Load<Mesh>("enemies/enemy.gltf#Body");
+    ASSERT_GE(body->levels.size(), 2u);
+    EXPECT_EQ(body->ValidateLevels(), "");
+    EXPECT_GT(body->levels[0].screenSize, 0.15f) << "an enemy across a room already takes a coarser level";
+    const Mesh& far = *LevelOfDetail::Pick(body.shared(), 0.05f);
+    EXPECT_LT(far.triangleCount() * 4, body->triangleCount());
+    EXPECT_EQ(far.bindposes.size(), body->bindposes.size());
+}
+
 TEST_F(ModelFileTest, BrokenFilesAreRefusedNamingTheFileAndThePlace) {
     const BrokenCase cases[] = {
         {"missing buffer", [](Json& j) { j["buffers"][0]["uri"] = "gone.bin"; }, "models/arm.gltf: not a readable glTF"},
@@ -186,6 +218,10 @@ TEST_F(ModelFileTest, BrokenFilesAreRefusedNamingTheFileAndThePlace) {
         {"clip on a missing node", [](Json& j) { j["animations"][0]["channels"][0]["target"]["node"] = 77; },
          "models/arm.gltf: /animations/0/channels/0/target/node: animates node 77"},
         {"not glTF at all", [](Json& j) { j = Json::array(); }, "models/arm.gltf: not a readable glTF"},
+        {"level for no size", [](Json& j) { j["meshes"][0]["primitives"][1]["extras"]["screenSize"] = 0; },
+         "models/arm.gltf: /meshes/0/primitives/1/extras/screenSize: must be a number above 0"},
+        {"level finer than its mesh", [](Json& j) { j["meshes"][0]["primitives"].push_back(j["meshes"][0]["primitives"][1]); },
+         "models/arm.gltf: /meshes/0: level 2: screen sizes must be above 0 and fall from level to level"},
     };
     for (const BrokenCase& c : cases) {
         SetUp();
