@@ -58,6 +58,13 @@ void TrialWhip::PlacePickup() {
 }
 
 void TrialWhip::ActiveTrialWeaponPanel(bool isShown) {
+    // Without a keep-or-return panel nobody can answer: the offer counts as
+    // answered and the level ends, instead of waiting for ever.
+    if (isShown && !trialWeaponUIGo) {
+        isActive = false;
+        Action();
+        return;
+    }
     Haptics::Medium();
     if (trialWeaponUIGo) trialWeaponUIGo->SetActive(isShown);
     if (buttonGo) buttonGo->SetActive(true);

@@ -5,6 +5,7 @@
 #include "FlowSceneFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AppInfo.h"
+#include "game/collection/TrialWhip.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
 #include "game/levels/Level.h"
@@ -130,6 +131,17 @@ TEST_F(GameFlowTest, AnEmptySectionIsPassedOnArrivalAndTheFinishWinsTheLevel) {
     // No treasure in this level: the completed screen comes at once.
     Frames(1);
     EXPECT_EQ(EndScreenState(), "Completed");
+}
+
+// The offer is live but the scene has no keep-or-return panel to answer it:
+// the finish must still end the level instead of holding it for ever.
+TEST_F(GameFlowTest, ATrialOfferWithNoPanelToAnswerStillWinsTheLevel) {
+    logic->trialWhip->isActive = true;
+    EnterYard();
+    KillSection(1);
+    ASSERT_TRUE(RunUntil([&] { return logic->isDoneTask && !logic->isGame; }));
+    EXPECT_FALSE(logic->trialWhip->isActive);
+    EXPECT_EQ(DesignEventCount("stage_1_win"), 1);
 }
 
 TEST_F(GameFlowTest, TheTransitionAfterAWinBuildsTheNextLevelAndSavesIt) {
