@@ -76,21 +76,27 @@ void WeaponManager::Initialize() {
     for (auto& g : weaponGroups) {
         if (g) g->SetSelect(g.get() == group);
     }
-    const WeaponGroup* carrying = group && group->State(unlockKof) == TypeGroupState::Owned ? group : nullptr;
+    Player* player = GameLogic::ins ? GameLogic::ins->player.get() : nullptr;
+    Weapon* carried = CarriedWeapon();
+    // The command line's whip wins for this run without touching the collection.
+    if (player && startWeapon) {
+        player->SetWeapon(*startWeapon);
+    } else if (player && carried) {
+        player->SetWeapon(*carried);
+    }
+    ActiveButtonUnlockRVRandom();
+    UpdateInfo();
+}
+
+Weapon* WeaponManager::CarriedWeapon() const {
+    const WeaponGroup* shown = Group(GetSelectedGroupId());
+    const WeaponGroup* carrying = shown && shown->State(unlockKof) == TypeGroupState::Owned ? shown : nullptr;
     // A shown group that is only reached has nothing to carry: the first owned group's choice is.
     for (size_t i = 0; !carrying && i < weaponGroups.size(); ++i) {
         if (weaponGroups[i] && weaponGroups[i]->State(unlockKof) == TypeGroupState::Owned) carrying = weaponGroups[i].get();
     }
     const WeaponItem* item = carrying ? carrying->SelectedItem() : nullptr;
-    Player* player = GameLogic::ins ? GameLogic::ins->player.get() : nullptr;
-    // The command line's whip wins for this run without touching the collection.
-    if (player && startWeapon) {
-        player->SetWeapon(*startWeapon);
-    } else if (player && item && item->isOwned() && item->weapon) {
-        player->SetWeapon(*item->weapon);
-    }
-    ActiveButtonUnlockRVRandom();
-    UpdateInfo();
+    return item && item->isOwned() ? item->weapon.get() : nullptr;
 }
 
 void WeaponManager::BuildGroups() {

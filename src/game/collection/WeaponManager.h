@@ -86,6 +86,10 @@ public:
     void SelectWeapon(const std::string& name);
 
     Weapon* GetWeapon(const std::string& name) const;
+    // The weapon the collection's selection puts in hand: the chosen weapon of
+    // the shown group, or of the first owned group while the shown one is only
+    // reached; none when nothing owned is chosen.
+    Weapon* CarriedWeapon() const;
     std::vector<Ref<Weapon>> GetLockWeaponList() const;
     int GetSelectedGroupId() const;
     WeaponGroup* GetWeaponGroup(const std::string& value) const;
