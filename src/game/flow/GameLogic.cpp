@@ -255,11 +255,14 @@ void GameLogic::EndGame() {
     }
 }
 
+// Only a bonus level lends the rocket whip, so only its end gives the
+// weapon worn before it back; the name is spent then, so that a later level
+// whose template is marked exclusive cannot undo a choice made since.
 void GameLogic::RestoreWeapon() {
-    if (!weaponManager || !player || !gameLevel || !gameLevel->isExclusive) return;
+    if (!isExclusiveLevel() || !weaponManager || !player) return;
     Weapon* previous = weaponManager->GetWeapon(prevWeapon);
-    if (!previous || prevWeapon == player->WeaponName()) return;
-    player->SetWeapon(*previous);
+    if (previous && prevWeapon != player->WeaponName()) player->SetWeapon(*previous);
+    prevWeapon.clear();
 }
 
 void GameLogic::EndWon() {
@@ -287,6 +290,8 @@ void GameLogic::ActiveTreasure() {
 
 void GameLogic::EndLost() {
     Haptics::Failure();
+    // A weapon lent for this level is not the player's to keep through a loss.
+    if (trialWhip) trialWhip->GiveBack();
     if (player) player->isLive = false;
     if (UiManager* ui = Ui()) ui->EndLevelFailed();
 }
@@ -307,6 +312,7 @@ void GameLogic::Continue() {
         player->isLive = true;
         player->StartRotate();
     }
+    if (trialWhip && !isExclusiveLevel()) trialWhip->LendAgain();
     Section* section = gameLevel ? gameLevel->CurrentSection() : nullptr;
     if (!section) return;
     for (EnemySpawn& spawn : section->enemySpawns) {
@@ -390,9 +396,7 @@ void GameLogic::OpenBossBar(Section& section) {
 void GameLogic::TakeTrialWeapon() {
     if (UiManager* ui = Ui()) Sound::Play(ui->menuAs.get(), ui->selectAc);
     Haptics::Medium();
-    if (player) trialWhip->prevWeaponName = player->WeaponName();
-    if (player && trialWhip->trialWeapon) player->SetWeapon(*trialWhip->trialWeapon);
-    trialWhip->Active(false);
+    if (player) trialWhip->Lend(*player);
 }
 
 void GameLogic::CheckDoneTask(float delay) {
