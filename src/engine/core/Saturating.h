@@ -18,6 +18,11 @@ public:
         if (!__builtin_sub_overflow(a, b, &difference)) return difference;
         return b < 0 ? INT_MAX : INT_MIN;
     }
+    static int Mul(int a, int b) {
+        int product = 0;
+        if (!__builtin_mul_overflow(a, b, &product)) return product;
+        return (a < 0) == (b < 0) ? INT_MAX : INT_MIN;
+    }
 };
 
 }  // namespace lf

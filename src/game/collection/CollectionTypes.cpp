@@ -4,7 +4,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/collection/Arms.h"
 #include "game/collection/ArmsManager.h"
+#include "game/collection/AddMoney.h"
+#include "game/collection/ChestGem.h"
+#include "game/collection/ChestWeapon.h"
+#include "game/collection/ChestWeaponUI.h"
 #include "game/collection/CurrencyUnit.h"
+#include "game/collection/CurrencyUnitUI.h"
 #include "game/collection/MissionManager.h"
 #include "game/collection/OpenChestManager.h"
 #include "game/collection/RateUsManager.h"
@@ -29,6 +34,11 @@ void RegisterCollectionTypes() {
     TypeRegistry::Add<TrialWhip>();
     TypeRegistry::Add<RateUsManager>();
     TypeRegistry::Add<CurrencyUnit>();
+    TypeRegistry::Add<CurrencyUnitUI>();
+    TypeRegistry::Add<ChestWeapon>();
+    TypeRegistry::Add<ChestWeaponUI>();
+    TypeRegistry::Add<ChestGem>();
+    TypeRegistry::Add<AddMoney>();
     TypeRegistry::Add<OpenChestManager>();
 }
 

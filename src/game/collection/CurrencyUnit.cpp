@@ -4,10 +4,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
+#include "game/collection/CurrencyUnitUI.h"
 #include "game/flow/Sound.h"
 #include "game/flow/UiManager.h"
 
 namespace lf {
+
+void CurrencyUnit::SetStringValue(const std::string& value) {
+    stringValue = value;
+    if (currencyUnitUI) currencyUnitUI->SetStringValue(value);
+}
 
 void CurrencyUnit::Initialize(const Vec3& position, const Vec3& direction) {
     Transform& placed = currencyUnitT ? *currencyUnitT : transform();
@@ -26,7 +32,10 @@ Routine CurrencyUnit::ActionTimer() {
     Action();
 }
 
-void CurrencyUnit::Action() { onAction1.Invoke(); }
+void CurrencyUnit::Action() {
+    if (currencyUnitUI) currencyUnitUI->Active();
+    onAction1.Invoke();
+}
 
 void CurrencyUnit::EndAnimAction() {
     if (UiManager::ins) UiManager::ins->EndLevelCompleted();
@@ -41,6 +50,7 @@ void CurrencyUnit::VisitFields(FieldVisitor& v) {
     v("currencyUnitGo", currencyUnitGo);
     v("currencyUnitT", currencyUnitT);
     v("currencyUnitAnim", currencyUnitAnim);
+    v("currencyUnitUI", currencyUnitUI);
     v("soundEffectAs", soundEffectAs);
     v("actionAc", actionAc);
     v("timeActiveActionTimer", timeActiveActionTimer);

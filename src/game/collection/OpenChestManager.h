@@ -1,28 +1,60 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/OperationVisitor.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/ui/Sprite.h"
+#include "game/collection/AddItem.h"
 
 namespace lf {
 
 class Animator;
+class Image;
+class Text;
+class Weapon;
+class WeaponGroup;
 
-// The chest screen that opens one mission reward. Opening arrives with the
-// missions; closing is here, because the money fly-in of a chest ends in it.
+// The chest screen: opens one reward (a mission's) on a chest. Money shows
+// its amount and flies into the counter on the take button, which closes the
+// screen once the coins are in; a whip is owned, with its group, as the
+// chest opens, and equipped on the take button. The chest's animation calls
+// OpenChest and then ActiveButton.
 class OpenChestManager : public Component, public SingleInstance<OpenChestManager> {
 public:
     LF_COMPONENT(OpenChestManager)
 
     Ref<GameObject> panelGo;
     Ref<Animator> panelAnim;  // bool "isActive", trigger "Deactive"
+    Ref<Image> chestIconIm;
+    Ref<Image> itemIconIm;
+    Ref<Text> itemValueTextUi;
+    Asset<Sprite> moneySp;
+    Asset<AudioClip> openAc;
     bool isMoneyState = false;  // the money display's state before opening
+    Ref<WeaponGroup> weaponGroup;
+    Ref<Weapon> weapon;
+    Ref<GameObject> buttonGo;
+    AddItem addItem;
+
+    static constexpr float kDeactiveDelay = 0.5f;
 
     void Awake() override { ins = this; }
+    void Active(const AddItem& item);
+    void OpenChest();
+    void ActiveButton();
+    void ClickButton();
     void Deactive();
 
     void VisitFields(FieldVisitor& v) override;
     void VisitOperations(OperationVisitor& v) override;
+
+private:
+    void ShowMoney();
+    void ShowWhip();
+    void TakeMoney();
+    void TakeWhip();
 };
 
 }  // namespace lf

@@ -285,7 +285,12 @@ void GameLogic::ActiveTreasure() {
         gameLevel->treasure->Active();
         return;
     }
-    if (UiManager* ui = Ui()) ui->EndLevelCompleted();
+    // Without a reward panel to carry the level on, the completed screen
+    // offers its own way on.
+    if (UiManager* ui = Ui()) {
+        ui->EndLevelCompleted();
+        ui->ActiveNext2Button();
+    }
 }
 
 void GameLogic::EndLost() {

@@ -83,8 +83,8 @@ public:
     void CheckDoneTask(float delay);
     void CheckDoneTask();
     void ClickAddMoney1000RV();
-    // Opens the level's treasure; with none, shows the completed screen,
-    // so that a level without a reward still goes on.
+    // Opens the level's treasure, whose panel carries the won level on;
+    // with none, shows the completed screen with its own Next button.
     void ActiveTreasure();
 
     // Turns scaled frame time into real time: 1 / time scale, and 1 while

@@ -7,6 +7,7 @@
 #include "game/mobs/Balloon.h"
 #include "game/mobs/Barrel.h"
 #include "game/mobs/Blade.h"
+#include "game/mobs/Coin.h"
 #include "game/mobs/Bone.h"
 #include "game/mobs/ChickenDO.h"
 #include "game/mobs/CutStump.h"
@@ -14,8 +15,11 @@
 #include "game/mobs/Enemy.h"
 #include "game/mobs/Face.h"
 #include "game/mobs/MobParameter.h"
+#include "game/mobs/MoneyMountain.h"
+#include "game/mobs/MoneyMountainUI.h"
 #include "game/mobs/SwitchFire.h"
 #include "game/mobs/SwitchThorn.h"
+#include "game/mobs/Treasure.h"
 
 namespace lf {
 
@@ -35,6 +39,10 @@ void RegisterMobsTypes() {
     TypeRegistry::Add<Enemy>();
     TypeRegistry::Add<AnimEvent>();
     TypeRegistry::Add<AnimationScale>();
+    TypeRegistry::Add<Coin>();
+    TypeRegistry::Add<MoneyMountain>();
+    TypeRegistry::Add<MoneyMountainUI>();
+    TypeRegistry::Add<Treasure>();
 }
 
 }  // namespace lf

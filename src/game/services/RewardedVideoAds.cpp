@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/collection/CurrencyUnit.h"
+#include "game/collection/CurrencyUnitUI.h"
 #include "game/collection/MissionManager.h"
 #include "game/collection/TrialWhip.h"
 #include "game/collection/WeaponManager.h"
@@ -36,15 +37,11 @@ void SendPlacementEvent(const std::string& designPrefix, const std::string& appE
     if (isConfigReady()) Analytics::AppEvent(appEvent, "placement", placement);
 }
 
-// The reward panel of the current level's treasure, once the treasure kinds bring one.
+// The reward panel of the current level's treasure.
 Component* TreasurePanel() {
     GameLogic* logic = GameLogic::ins.get();
     CurrencyUnit* treasure = logic && logic->gameLevel ? logic->gameLevel->treasure.get() : nullptr;
-    if (!treasure) return nullptr;
-    for (Component* c : treasure->gameObject().GetComponentsInChildren<Component>(true)) {
-        if (c->TypeName() == "CurrencyUnitUI") return c;
-    }
-    return nullptr;
+    return treasure ? treasure->currencyUnitUI.get() : nullptr;
 }
 
 Component* GameTarget(TypeRewardTarget target) {
