@@ -508,6 +508,42 @@ std::vector<float> SoundSynth::BlastCrack() {
     return s;
 }
 
+std::vector<float> SoundSynth::ChestOpen() {
+    std::vector<float> s(Samples(1.1f));
+    Noise noise(211);
+    LowPass lp;
+    // The creak: a low, wavering buzz through the first quarter second.
+    for (size_t i = 0; i < Samples(0.3f); ++i) {
+        const float t = TimeAt(i);
+        const float freq = 140 + 60 * std::sin(2 * kPi * 7 * t);
+        const float buzz = std::sin(2 * kPi * freq * t) > 0 ? 1.0f : -1.0f;
+        s[i] = (lp.Step(buzz, 900) * 0.5f + noise.Next() * 0.08f) * Envelope(t, 0.02f, 0.12f);
+    }
+    // The chime: a rising major arpeggio with a sparkle on top.
+    const std::vector<float> chime = Tones({{784, 0.7f}, {988, 0.8f}, {1175, 0.9f}, {1568, 1.0f}}, 0.08f, 0.3f);
+    const size_t at = Samples(0.22f);
+    for (size_t i = 0; i < chime.size() && at + i < s.size(); ++i) s[at + i] += chime[i] * 0.8f;
+    Normalise(s, 0.85f);
+    return s;
+}
+
+std::vector<float> SoundSynth::CoinsPour() {
+    std::vector<float> s(Samples(0.8f));
+    Noise noise(97);
+    // A run of short bright clinks, closer together toward the middle.
+    for (int k = 0; k < 14; ++k) {
+        const float start = 0.03f + 0.05f * static_cast<float>(k) + 0.015f * noise.Next();
+        const float freq = 2200 + 900 * std::abs(noise.Next());
+        for (size_t i = Samples(std::max(start, 0.0f)); i < s.size(); ++i) {
+            const float t = TimeAt(i) - std::max(start, 0.0f);
+            if (t > 0.12f) break;
+            s[i] += (std::sin(2 * kPi * freq * t) + 0.5f * std::sin(2 * kPi * freq * 1.5f * t)) * Envelope(t, 0.0005f, 0.03f);
+        }
+    }
+    Normalise(s, 0.7f);
+    return s;
+}
+
 namespace {
 using Maker = std::function<std::vector<float>()>;
 const std::map<std::string, Maker, std::less<>>& Makers() {
@@ -539,6 +575,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"bubble_swing", SoundSynth::BubbleSwing}, {"bubble_pop", SoundSynth::BubblePop},
         {"blade_swing", SoundSynth::BladeSwing},   {"blade_cut", SoundSynth::BladeCut},
         {"blast_crack", SoundSynth::BlastCrack},
+        {"chest_open", SoundSynth::ChestOpen},     {"coins_pour", SoundSynth::CoinsPour},
     };
     return makers;
 }

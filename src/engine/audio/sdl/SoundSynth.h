@@ -66,6 +66,10 @@ public:
     static std::vector<float> BladeSwing();
     static std::vector<float> BladeCut();
     static std::vector<float> BlastCrack();
+    // The rewards: a chest's lid creaking open on a bright chime, coins
+    // pouring out of a pile.
+    static std::vector<float> ChestOpen();
+    static std::vector<float> CoinsPour();
 };
 
 }  // namespace lf
