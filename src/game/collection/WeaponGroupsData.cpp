@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <initializer_list>
 #include <set>
 
-#include "engine/core/ContentError.h"
 #include "engine/core/JsonInput.h"
+#include "game/collection/ContentObjectReader.h"
 
 namespace lf {
 
@@ -14,70 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Reads the fields of one JSON object, each error naming the file and the
-// field's place ("groups[1].items[0].weapon").
-class ObjectReader {
-public:
-    ObjectReader(const Json& json, std::string file, std::string where)
-        : json_(json), file_(std::move(file)), where_(std::move(where)) {
-        if (!json_.is_object()) Fail("", "expected a JSON object");
-    }
-
-    void OnlyKeys(std::initializer_list<const char*> keys) const {
-        for (const auto& item : json_.items()) {
-            const bool isKnown = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return item.key() == k; });
-            if (!isKnown) Fail(item.key(), "no such field");
-        }
-    }
-    const Json* Find(const char* key, bool isRequired) const {
-        auto it = json_.find(key);
-        if (it != json_.end()) return &*it;
-        if (isRequired) Fail(key, "missing");
-        return nullptr;
-    }
-    int Int(const char* key, int min, int fallback, bool isRequired = false) const {
-        const Json* v = Find(key, isRequired);
-        if (!v) return fallback;
-        if (!v->is_number_integer()) Fail(key, "expected a whole number");
-        const auto n = v->get<long long>();
-        if (n < min || n > INT_MAX) Fail(key, fmt(n) + " is out of range; expected at least " + fmt(min));
-        return static_cast<int>(n);
-    }
-    bool Bool(const char* key, bool fallback) const {
-        const Json* v = Find(key, false);
-        if (!v) return fallback;
-        if (!v->is_boolean()) Fail(key, "expected true or false");
-        return v->get<bool>();
-    }
-    std::string String(const char* key, bool isRequired) const {
-        const Json* v = Find(key, isRequired);
-        if (!v) return {};
-        if (!v->is_string()) Fail(key, "expected a string");
-        std::string s = v->get<std::string>();
-        if (isRequired && s.empty()) Fail(key, "must not be empty");
-        return s;
-    }
-    const Json& Array(const char* key) const {
-        const Json* v = Find(key, true);
-        if (!v->is_array() || v->empty()) Fail(key, "expected a non-empty array");
-        return *v;
-    }
-    std::string Where(const std::string& key) const { return where_.empty() ? key : where_ + "." + key; }
-    [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
-        throw ContentError(file_, key.empty() ? where_ : Where(key), what);
-    }
-
-private:
-    static std::string fmt(long long n) { return std::to_string(n); }
-    const Json& json_;
-    std::string file_;
-    std::string where_;
-};
-
-std::string Index(const std::string& base, size_t i) { return base + "[" + std::to_string(i) + "]"; }
+constexpr auto Index = &ContentObjectReader::Index;
 
 WeaponGroupsData::Item ReadItem(const Json& json, const std::string& file, const std::string& where) {
-    ObjectReader r(json, file, where);
+    ContentObjectReader r(json, file, where);
     r.OnlyKeys({"id", "weapon", "isOwned", "isSelect"});
     WeaponGroupsData::Item item;
     item.id = r.Int("id", 0, 0, true);
@@ -88,7 +27,7 @@ WeaponGroupsData::Item ReadItem(const Json& json, const std::string& file, const
     return item;
 }
 
-void CheckItems(const WeaponGroupsData::Group& group, const ObjectReader& r) {
+void CheckItems(const WeaponGroupsData::Group& group, const ContentObjectReader& r) {
     std::set<int> ids;
     int selected = 0;
     for (size_t i = 0; i < group.items.size(); ++i) {
@@ -100,7 +39,7 @@ void CheckItems(const WeaponGroupsData::Group& group, const ObjectReader& r) {
 }
 
 WeaponGroupsData::Group ReadGroup(const Json& json, const std::string& file, const std::string& where) {
-    ObjectReader r(json, file, where);
+    ContentObjectReader r(json, file, where);
     r.OnlyKeys({"name", "icon", "progress", "maxProgress", "isSelect", "isGetToUnlock", "unlockMoney", "items"});
     WeaponGroupsData::Group group;
     group.name = r.String("name", true);
@@ -117,7 +56,7 @@ WeaponGroupsData::Group ReadGroup(const Json& json, const std::string& file, con
     return group;
 }
 
-void CheckGroups(const WeaponGroupsData& data, const ObjectReader& r) {
+void CheckGroups(const WeaponGroupsData& data, const ContentObjectReader& r) {
     std::set<std::string> names;
     int selected = 0;
     for (size_t g = 0; g < data.groups.size(); ++g) {
@@ -145,7 +84,7 @@ int WeaponGroupsData::UnlockValue(int level) const {
 }
 
 std::shared_ptr<WeaponGroupsData> WeaponGroupsData::FromJson(const Json& json, const std::string& path) {
-    ObjectReader r(json, path, "");
+    ContentObjectReader r(json, path, "");
     r.OnlyKeys({"unlockPerLevel", "groups"});
     auto data = std::make_shared<WeaponGroupsData>();
     const Json& values = r.Array("unlockPerLevel");
