@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/collection/CollectionUi.h"
 #include "game/collection/WeaponGroup.h"
 #include "game/collection/WeaponItem.h"
 #include "game/flow/ConvertFormat.h"
@@ -35,23 +36,12 @@ namespace lf {
 
 namespace {
 
-void PlayUi(Asset<AudioClip> UiManager::*clip) {
-    UiManager* ui = UiManager::ins.get();
-    if (ui) Sound::Play(ui->menuAs.get(), ui->*clip);
-}
-
-void Refuse() {
-    PlayUi(&UiManager::alertAc);
-    Haptics::Failure();
-}
-
-int Money() { return UiManager::ins ? UiManager::ins->Money() : 0; }
+constexpr auto PlayUi = &CollectionUi::Play;
+constexpr auto Refuse = &CollectionUi::Refuse;
+constexpr auto Money = &CollectionUi::Money;
+constexpr auto Show = &CollectionUi::Show;
 
 bool IsVideoAvailable() { return AdsManager::IsRewardedVideoAvailable(); }
-
-void Show(const Ref<GameObject>& go, bool isShown) {
-    if (go) go->SetActive(isShown);
-}
 
 void SetBool(const Ref<Animator>& anim, const char* name, bool value) {
     if (anim) anim->SetBool(name, value);
@@ -375,7 +365,7 @@ void WeaponManager::UnlockItemRandom(bool isAd) {
     const bool isDrawable = group && group->State(unlockKof) == TypeGroupState::Owned && group->HasLockedItem();
     if (!isPaid || !isDrawable) {
         Refuse();
-        if (group && !isPaid && UiManager::ins && UiManager::ins->moneyAnim) UiManager::ins->moneyAnim->SetTrigger("AddMoney");
+        if (group && !isPaid) CollectionUi::AskForMoney();
         return;
     }
     PlayUi(&UiManager::clickAc);
