@@ -1,6 +1,5 @@
 #include "game/collection/WeaponItem.h"
 
-#include "engine/ui/Image.h"
 #include "game/persistence/Parameter.h"
 #include "game/weapons/Weapon.h"
 
@@ -26,31 +25,12 @@ void WeaponItem::MakeOwned() const {
     if (Parameter* p = parameter()) p->progress = p->maxProgress;
 }
 
-void WeaponItem::UpdateInfo() {
-    if (iconIm) {
-        iconIm->color = isOwned() ? unlockIconCol : lockIconCol;
-        if (const Parameter* p = parameter()) iconIm->SetSprite(p->icon);
-    }
-    SelectUI(isSelect());
-}
-
-void WeaponItem::SelectUI(bool isSelect) {
-    if (panelIm) panelIm->color = isSelect ? selectPanelCol : unselectPanelCol;
-    if (selectIm) selectIm->color = isSelect ? selectSelectCol : unselectSelectCol;
-}
+void WeaponItem::UpdateInfo() { ShowItem(parameter(), isOwned(), isSelect()); }
 
 void WeaponItem::VisitFields(FieldVisitor& v) {
     v("id", id);
     v("weapon", weapon);
-    v("iconIm", iconIm);
-    v("panelIm", panelIm);
-    v("selectIm", selectIm);
-    v("lockIconCol", lockIconCol);
-    v("unlockIconCol", unlockIconCol);
-    v("selectPanelCol", selectPanelCol);
-    v("unselectPanelCol", unselectPanelCol);
-    v("selectSelectCol", selectSelectCol);
-    v("unselectSelectCol", unselectSelectCol);
+    VisitView(v);
 }
 
 }  // namespace lf

@@ -1,0 +1,33 @@
+#include "game/collection/ItemView.h"
+
+#include "engine/ui/Image.h"
+#include "game/persistence/Parameter.h"
+
+namespace lf {
+
+void ItemView::SelectUI(bool isSelect) {
+    if (panelIm) panelIm->color = isSelect ? selectPanelCol : unselectPanelCol;
+    if (selectIm) selectIm->color = isSelect ? selectSelectCol : unselectSelectCol;
+}
+
+void ItemView::ShowItem(const Parameter* record, bool isOwned, bool isSelect) {
+    if (iconIm) {
+        iconIm->color = isOwned ? unlockIconCol : lockIconCol;
+        if (record) iconIm->SetSprite(record->icon);
+    }
+    SelectUI(isSelect);
+}
+
+void ItemView::VisitView(FieldVisitor& v) {
+    v("iconIm", iconIm);
+    v("panelIm", panelIm);
+    v("selectIm", selectIm);
+    v("lockIconCol", lockIconCol);
+    v("unlockIconCol", unlockIconCol);
+    v("selectPanelCol", selectPanelCol);
+    v("unselectPanelCol", unselectPanelCol);
+    v("selectSelectCol", selectSelectCol);
+    v("unselectSelectCol", unselectSelectCol);
+}
+
+}  // namespace lf
