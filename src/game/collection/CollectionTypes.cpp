@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/collection/Arms.h"
+#include "game/collection/ArmsGroupsData.h"
 #include "game/collection/ArmsManager.h"
 #include "game/collection/AddMoney.h"
 #include "game/collection/ChestGem.h"
@@ -10,10 +11,13 @@
 #include "game/collection/ChestWeaponUI.h"
 #include "game/collection/CurrencyUnit.h"
 #include "game/collection/CurrencyUnitUI.h"
+#include "game/collection/Item.h"
+#include "game/collection/ItemGroup.h"
 #include "game/collection/MissionManager.h"
 #include "game/collection/OpenChestManager.h"
 #include "game/collection/RateUsManager.h"
 #include "game/collection/TrialWhip.h"
+#include "game/collection/UpdateArmsGroup.h"
 #include "game/collection/UpdateWeaponGroup.h"
 #include "game/collection/WeaponGroup.h"
 #include "game/collection/WeaponGroupsData.h"
@@ -30,6 +34,10 @@ void RegisterCollectionTypes() {
     Assets::RegisterLoader<WeaponGroupsData>(&WeaponGroupsData::Load);
     TypeRegistry::Add<ArmsManager>();
     TypeRegistry::Add<Arms>();
+    TypeRegistry::Add<ItemGroup>();
+    TypeRegistry::Add<Item>();
+    TypeRegistry::Add<UpdateArmsGroup>();
+    Assets::RegisterLoader<ArmsGroupsData>(&ArmsGroupsData::Load);
     TypeRegistry::Add<MissionManager>();
     TypeRegistry::Add<TrialWhip>();
     TypeRegistry::Add<RateUsManager>();

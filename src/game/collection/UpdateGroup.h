@@ -4,14 +4,19 @@
 
 namespace lf {
 
+class Item;
 class Parameter;
 
 // The view of one group in a generic item collection: drawn from the
-// group's record and the record of the item the group has selected.
+// group's record and the item the group has selected.
 class UpdateGroup : public Component {
 public:
-    // `item` is the selected item's record, none when the group has none.
-    virtual void UpdateInfo(const Parameter& parameter, const Parameter* item) = 0;
+    // Group views judge a group's band by this many points below
+    // maxProgress, the default width of the weapon collection's reached band.
+    static constexpr int kViewBand = 10;
+
+    // `item` is the group's selected item, none when the group has none.
+    virtual void UpdateInfo(const Parameter& parameter, const Item* item) = 0;
 
     void VisitFields(FieldVisitor& v) override { (void)v; }
 };

@@ -22,7 +22,7 @@ public:
     Vec4 lockPanelCol{0.6f, 0.6f, 0.6f, 1};
     Vec4 unlockPanelCol{1, 1, 1, 1};
 
-    void UpdateInfo(const Parameter& parameter, const Parameter* item) override;
+    void UpdateInfo(const Parameter& parameter, const Item* item) override;
 
     void VisitFields(FieldVisitor& v) override;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/MathUtil.h"
+#include "game/collection/UpdateGroup.h"
 
 namespace lf {
 
@@ -23,8 +24,7 @@ class WeaponGroup : public Component {
 public:
     LF_COMPONENT(WeaponGroup)
 
-    // The band width the group views use; equals the manager's default unlockKof.
-    static constexpr int kViewBand = 10;
+    static constexpr int kViewBand = UpdateGroup::kViewBand;
 
     Ref<Parameter> parameter;
     bool isGetToUnlock = false;  // filled by the unlock panel after won levels
