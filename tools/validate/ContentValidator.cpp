@@ -1,6 +1,7 @@
 #include "tools/validate/ContentValidator.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/ads/AdNetworkSettings.h"
@@ -19,6 +20,7 @@
 #include "engine/services/AnalyticsSettings.h"
 #include "engine/services/RemoteConfigSettings.h"
 #include "engine/ui/Sprite.h"
+#include "game/collection/ArmsGroupsData.h"
 #include "game/collection/WeaponGroupsData.h"
 #include "game/flow/GameTypes.h"
 #include "game/levels/Level.h"
@@ -89,6 +91,7 @@ void ContentValidator::CheckFile(const std::string& path) {
         if (path == "config/analytics.json") return void(AnalyticsSettings::Load(root_ / path, path));
         if (path == "config/remote_values.json") return CheckRemoteValues(path);
         if (path == "collection/weapon_groups.json") return void(WeaponGroupsData::Load(root_ / path, path));
+        if (path == "collection/arms_groups.json") return CheckArmsGroups(path);
         if (EndsWith(path, ".material.json") || StartsWith(path, "materials/")) return void(Assets::Load<Material>(path));
         if (EndsWith(path, ".sprite.json")) return void(Assets::Load<Sprite>(path));
         if (EndsWith(path, ".controller.json")) return void(Assets::Load<AnimatorController>(path));
@@ -99,6 +102,28 @@ void ContentValidator::CheckFile(const std::string& path) {
         faults_.push_back(e.what());
     } catch (const std::exception& e) {
         faults_.push_back(path + ": " + e.what());
+    }
+}
+
+// The hand skins share the save's one name space with the weapon collection.
+void ContentValidator::CheckArmsGroups(const std::string& path) {
+    const auto arms = ArmsGroupsData::Load(root_ / path, path);
+    const std::string weaponsPath = "collection/weapon_groups.json";
+    if (!std::filesystem::exists(root_ / weaponsPath)) return;
+    std::set<std::string> weaponNames;
+    const auto weapons = WeaponGroupsData::Load(root_ / weaponsPath, weaponsPath);
+    for (const auto& group : weapons->groups) {
+        weaponNames.insert(group.name);
+        for (const auto& item : group.items) weaponNames.insert(item.weapon);
+    }
+    for (size_t g = 0; g < arms->groups.size(); ++g) {
+        const auto& group = arms->groups[g];
+        const std::string where = "groups[" + std::to_string(g) + "]";
+        if (weaponNames.count(group.name)) faults_.push_back(path + ": " + where + ".name: \"" + group.name + "\" is also in " + weaponsPath);
+        for (size_t i = 0; i < group.items.size(); ++i) {
+            if (!weaponNames.count(group.items[i].arms)) continue;
+            faults_.push_back(path + ": " + where + ".items[" + std::to_string(i) + "].arms: \"" + group.items[i].arms + "\" is also in " + weaponsPath);
+        }
     }
 }
 

@@ -40,6 +40,7 @@ public:
 
 private:
     void CheckRemoteValues(const std::string& path);
+    void CheckArmsGroups(const std::string& path);
     void CheckTemplate(const std::string& path);
     void CheckProgression(const ProgressionManager& progression, const std::string& scenePath);
     void CheckLevel(const std::string& path, const ProgressionManager* firstOf);
