@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/sdl/WindowedSession.h"
 #include "engine/services/ServiceRegistry.h"
 #include "engine/services/desktop/LibnotifyNotifier.h"
@@ -77,9 +79,14 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
         if (drive.watcher) drive.watcher->OnLaunch(scene, game.runTime());
     });
     game.SetTearDownListener([&](Scene&) { session.Detach(); });
+    const bool isShot = !options.screenshot.empty();
+    // Only a person at the window gets a browser: a screenshot or a program
+    // playing (the bot) answers the rate prompt too, and its store page is
+    // recorded, not shown.
+    const bool isPlayerAtWindow = !isShot && !drive.driver;
+    if (isPlayerAtWindow) AppInfo::SetUrlOpener(&DesktopUrlOpener::Open);
     game.Launch();
 
-    const bool isShot = !options.screenshot.empty();
     const int frames = options.frames > 0 ? options.frames : (isShot ? kScreenshotFrames : -1);
     FrameClock clock;
     clock.Restart();
@@ -102,6 +109,7 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
         session.EndFrame();
         if (drive.driver && drive.driver->isFinished()) break;
     }
+    AppInfo::SetUrlOpener({});
     if (isShot) std::cout << "screenshot: " << options.screenshot << "\n";
     if (drive.onEnd) drive.onEnd(game);
     if (!isRecording) return 0;

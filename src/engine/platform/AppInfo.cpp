@@ -18,6 +18,7 @@ struct AppState {
     std::string identifier = "com.lashfall.game";
     std::filesystem::path dataPathOverride;
     std::vector<std::string> openedUrls;
+    AppInfo::UrlOpener opener;
 };
 
 AppState& State() {
@@ -111,8 +112,11 @@ bool AppInfo::OpenURL(std::string_view url) {
     }
     State().openedUrls.emplace_back(url);
     Log::Info("OpenURL: {}", url);
-    return true;
+    if (!State().opener) return true;
+    return State().opener(std::string(url));
 }
+
+void AppInfo::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
 
 const std::vector<std::string>& AppInfo::OpenedUrls() { return State().openedUrls; }
 void AppInfo::ClearOpenedUrls() { State().openedUrls.clear(); }

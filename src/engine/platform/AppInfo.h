@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,14 @@ public:
     static void SetPersistentDataPath(const std::filesystem::path& dir);
     static void ResetPersistentDataPath();
 
-    // Records and logs the request; nothing is run. False, and nothing
-    // recorded, for text that is not an absolute URL with a scheme.
+    // Records and logs the request, then hands it to the installed opener;
+    // with none installed (headless runs, tests) nothing is run. False, and
+    // nothing recorded, for text that is not an absolute URL with a scheme.
     static bool OpenURL(std::string_view url);
+    // What actually shows a page: the windowed game installs the desktop's
+    // URL opener; an empty function removes it.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
     static const std::vector<std::string>& OpenedUrls();
     static void ClearOpenedUrls();
     static bool IsUrl(std::string_view url);

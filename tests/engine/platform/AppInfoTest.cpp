@@ -1,4 +1,5 @@
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/DesktopUrlOpener.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -90,6 +91,36 @@ TEST(AppInfoTest, OpenUrlRecordsOnlyUrls) {
     for (const char* url : refused) EXPECT_FALSE(AppInfo::OpenURL(url)) << url;
     EXPECT_EQ(AppInfo::OpenedUrls(), std::vector<std::string>(std::begin(accepted), std::end(accepted)));
     AppInfo::ClearOpenedUrls();
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST(AppInfoTest, AnInstalledOpenerGetsEachAcceptedUrl) {
+    Log::SetQuiet(true);
+    std::vector<std::string> handed;
+    AppInfo::SetUrlOpener([&](const std::string& url) {
+        handed.push_back(url);
+        return true;
+    });
+    EXPECT_TRUE(AppInfo::OpenURL("https://example.org/a"));
+    EXPECT_FALSE(AppInfo::OpenURL("not a url"));
+    AppInfo::SetUrlOpener({});
+    EXPECT_TRUE(AppInfo::OpenURL("https://example.org/b"));
+    EXPECT_EQ(handed, std::vector<std::string>{"https://example.org/a"});
+    AppInfo::ClearOpenedUrls();
+}
+
+TEST(DesktopUrlOpenerTest, RunsTheOpenerWithTheUrlAsItsOneArgument) {
+    const std::string url = "https://example.org/details?id=a;b&c=$(x)";
+    EXPECT_EQ(DesktopUrlOpener::Arguments(url), (std::vector<std::string>{"xdg-open", url}));
+    for (const char* refused : {"-x", "--help", "file:///etc/passwd", "javascript:alert(1)", "https://a b", ""}) {
+        EXPECT_TRUE(DesktopUrlOpener::Arguments(refused).empty()) << refused;
+        EXPECT_FALSE(DesktopUrlOpener::Open(refused)) << refused;
+    }
 }
 
 }  // namespace
