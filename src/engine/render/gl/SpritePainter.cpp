@@ -44,6 +44,8 @@ private:
     float pixel_;
 };
 
+using Painter = std::function<void(Canvas&)>;
+
 Vec4 Hex(unsigned rgb, float a = 1) {
     return Vec4(((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a);
 }
@@ -115,6 +117,69 @@ void PaintBurst(Canvas& c) {
         [](Vec2 p) { return Vec4(1, 1, 1, std::clamp(1.15f - glm::length(p), 0.0f, 1.0f)); });
 }
 
+// A round yellow face; `mood` 0 waits, 1 cries, 2 is sad, 3 is unmoved,
+// 4 smiles, 5 beams with star eyes: one face per rating of the rate prompt.
+float Arc(Vec2 p, Vec2 centre, float radius, float halfWidth, bool isLowerHalf) {
+    const float ring = std::abs(Sd::Circle(p - centre, radius)) - halfWidth;
+    const float half = isLowerHalf ? p.y - centre.y : centre.y - p.y;
+    return std::max(ring, half);
+}
+
+void PaintFace(Canvas& c) {
+    c.Fill([](Vec2 p) { return Sd::Circle(p, 0.95f); }, Hex(0xD98E04));
+    c.Fill([](Vec2 p) { return Sd::Circle(p, 0.87f); },
+           [](Vec2 p) { return glm::mix(Hex(0xFFE45C), Hex(0xF7B500), std::clamp(0.5f - 0.6f * p.y, 0.f, 1.f)); });
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(-0.35f, 0.5f), 0.16f); }, Hex(0xFFFFFF, 0.45f));
+}
+
+void PaintEyes(Canvas& c, int mood) {
+    const Vec4 ink = Hex(0x5A3A00);
+    for (float side : {-1.f, 1.f}) {
+        const Vec2 eye(0.32f * side, 0.2f);
+        if (mood == 5) {
+            c.Fill([eye](Vec2 p) { return Sd::Star(p - eye, 0.2f, 0.09f, 5); }, Hex(0xE8412C));
+            continue;
+        }
+        if (mood == 1 || mood == 2) {
+            // Brows raised at the middle: sorrow.
+            c.Fill([side](Vec2 p) { return Sd::Segment(p, {0.18f * side, 0.45f}, {0.46f * side, 0.36f}, 0.035f); }, ink);
+        }
+        c.Fill([eye](Vec2 p) { return Sd::Circle(Vec2((p.x - eye.x) * 1.35f, p.y - eye.y), 0.11f); }, ink);
+    }
+    if (mood == 1) {
+        c.Fill([](Vec2 p) {
+            return std::min(Sd::Circle(p - Vec2(-0.34f, -0.08f), 0.08f),
+                            Sd::Polygon(p, {{-0.42f, -0.06f}, {-0.34f, 0.12f}, {-0.26f, -0.06f}}));
+        }, Hex(0x4FB3FF));
+    }
+}
+
+void PaintMouth(Canvas& c, int mood) {
+    const Vec4 ink = Hex(0x5A3A00);
+    switch (mood) {
+        case 0: c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(0, -0.38f), 0.09f); }, ink); break;
+        case 1: c.Fill([](Vec2 p) { return Arc(p, {0, -0.62f}, 0.3f, 0.05f, false); }, ink); break;
+        case 2: c.Fill([](Vec2 p) { return Arc(p, {0, -0.6f}, 0.24f, 0.045f, false); }, ink); break;
+        case 3: c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.24f, -0.38f}, {0.24f, -0.38f}, 0.045f); }, ink); break;
+        case 4: c.Fill([](Vec2 p) { return Arc(p, {0, -0.16f}, 0.3f, 0.05f, true); }, ink); break;
+        default:
+            c.Fill([](Vec2 p) { return std::max(Sd::Circle(p - Vec2(0, -0.12f), 0.46f), p.y + 0.12f); }, Hex(0x7A2E00));
+            c.Fill([](Vec2 p) { return std::max({Sd::Circle(p - Vec2(0, -0.12f), 0.46f), -0.22f - p.y, p.y + 0.12f}); },
+                   Hex(0xFFFFFF));
+            c.Fill([](Vec2 p) { return std::max(Sd::Circle(p - Vec2(0, -0.5f), 0.2f), Sd::Circle(p - Vec2(0, -0.12f), 0.45f)); },
+                   Hex(0xFF6F7D));
+            break;
+    }
+}
+
+Painter Emoji(int mood) {
+    return [mood](Canvas& c) {
+        PaintFace(c);
+        PaintEyes(c, mood);
+        PaintMouth(c, mood);
+    };
+}
+
 void PaintGlyph(Canvas& c, std::string_view text, Font* font) {
     const std::u32string cps = Utf8::Decode(text);
     if (!font || cps.empty()) return;
@@ -140,8 +205,6 @@ void PaintChecker(Canvas& c) {
         }
     }
 }
-
-using Painter = std::function<void(Canvas&)>;
 
 const std::map<std::string, Painter, std::less<>>& Painters() {
     static const std::map<std::string, Painter, std::less<>> painters{
@@ -217,6 +280,12 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"gem", PaintGem},
         {"chest", PaintChest},
         {"burst", PaintBurst},
+        {"emoji0", Emoji(0)},
+        {"emoji1", Emoji(1)},
+        {"emoji2", Emoji(2)},
+        {"emoji3", Emoji(3)},
+        {"emoji4", Emoji(4)},
+        {"emoji5", Emoji(5)},
     };
     return painters;
 }
