@@ -21,6 +21,7 @@
 #include "engine/services/RemoteConfigSettings.h"
 #include "engine/ui/Sprite.h"
 #include "game/collection/ArmsGroupsData.h"
+#include "game/collection/StoreSettings.h"
 #include "game/collection/WeaponGroupsData.h"
 #include "game/flow/GameTypes.h"
 #include "game/levels/Level.h"
@@ -90,6 +91,7 @@ void ContentValidator::CheckFile(const std::string& path) {
         if (path == "config/remote_config.json") return void(RemoteConfigSettings::Load(root_ / path, path));
         if (path == "config/analytics.json") return void(AnalyticsSettings::Load(root_ / path, path));
         if (path == "config/remote_values.json") return CheckRemoteValues(path);
+        if (path == "config/store.json") return void(StoreSettings::Load(root_ / path, path));
         if (path == "collection/weapon_groups.json") return void(WeaponGroupsData::Load(root_ / path, path));
         if (path == "collection/arms_groups.json") return CheckArmsGroups(path);
         if (EndsWith(path, ".material.json") || StartsWith(path, "materials/")) return void(Assets::Load<Material>(path));

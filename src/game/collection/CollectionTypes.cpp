@@ -15,7 +15,9 @@
 #include "game/collection/ItemGroup.h"
 #include "game/collection/MissionManager.h"
 #include "game/collection/OpenChestManager.h"
+#include "game/collection/RateStar.h"
 #include "game/collection/RateUsManager.h"
+#include "game/collection/StoreSettings.h"
 #include "game/collection/TrialWhip.h"
 #include "game/collection/UpdateArmsGroup.h"
 #include "game/collection/UpdateWeaponGroup.h"
@@ -41,6 +43,8 @@ void RegisterCollectionTypes() {
     TypeRegistry::Add<MissionManager>();
     TypeRegistry::Add<TrialWhip>();
     TypeRegistry::Add<RateUsManager>();
+    TypeRegistry::Add<RateStar>();
+    Assets::RegisterLoader<StoreSettings>(&StoreSettings::Load);
     TypeRegistry::Add<CurrencyUnit>();
     TypeRegistry::Add<CurrencyUnitUI>();
     TypeRegistry::Add<ChestWeapon>();
