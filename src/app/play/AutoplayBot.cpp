@@ -1,5 +1,8 @@
 #include "app/play/AutoplayBot.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/GameScene.h"
 #include "app/play/ConditionCheck.h"
 #include "app/play/GameSession.h"
@@ -10,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/collection/RateUsManager.h"
+#include "game/flow/UiManager.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
 
@@ -44,7 +49,10 @@ constexpr const char* kProceedButtons[] = {
     "/Hud/EndScreens/Completed/Next",
     "/Hud/EndScreens/Failed/TryAgain",
     "/Hud/EndScreens/Failed/TryAgainAd",
+    "/Hud/RateUs/Thanks/Card/Ok",
 };
+
+constexpr const char* kRateStarPath = "/Hud/RateUs/Rating/Star";
 
 ScenarioTarget Enemy(TypeTarget type, bool isOther = false) {
     ScenarioTarget t;
@@ -130,6 +138,7 @@ bool AutoplayBot::CheckFinished(double now) {
 
 void AutoplayBot::Choose(Scene& scene, double now) {
     if (PressShownButton(scene)) return;
+    if (AnswerRatePrompt(scene)) return;
     const std::string state = GameScene::State();
     if (state == "ready" && ConditionCheck::isUiShown(scene, "/Hud/StartArea")) {
         ScenarioTarget centre;
@@ -155,6 +164,21 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
         return true;
     }
     return false;
+}
+
+// A rating of one to five stars, as players give them; once chosen the
+// prompt answers by itself (a thank-you view, or the store page).
+bool AutoplayBot::AnswerRatePrompt(Scene& scene) {
+    const RateUsManager* prompt = UiManager::ins ? UiManager::ins->rateUsManager.get() : nullptr;
+    if (!prompt || !prompt->isActive || prompt->isClick) return false;
+    const int stars = 1 + std::min(static_cast<int>(Draw() * RateUsManager::kMaxRate), RateUsManager::kMaxRate - 1);
+    const std::string path = kRateStarPath + std::to_string(stars);
+    if (!ConditionCheck::isUiShown(scene, path)) return false;
+    ScenarioTarget star;
+    star.type = TypeTarget::Ui;
+    star.uiPath = path;
+    Begin("rate", {Step(TypeAction::Tap, {star}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+    return true;
 }
 
 // A shield stops taps: a drag tears it off first. A body standing near an

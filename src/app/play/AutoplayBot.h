@@ -16,9 +16,10 @@ class Scene;
 // Plays the game as a player would, through the finger only: starts a
 // level with a tap, waits for the view to settle after a walk, goes for
 // the nearest enemy it can touch, drags shields away, taps heads, throws
-// bodies standing near an edge over it, presses on through the end
-// screens, and tries again after a loss. Each move is a short plan of scenario steps, so the
-// bot's hand is exactly a scenario's. Its choices come from its own seeded
+// bodies standing near an edge over it, answers the rate prompt with a
+// seeded rating, presses on through the end screens, and tries again after
+// a loss. Each move is a short plan of scenario steps, so the bot's hand is
+// exactly a scenario's. Its choices come from its own seeded
 // source, never the game's.
 class AutoplayBot final : public PointerDriver {
 public:
@@ -31,7 +32,7 @@ public:
     bool isFinished() const override { return isFinished_; }
     std::string endReason() const override { return "levels done"; }
 
-    // Plans begun, by kind ("start", "button", "head", "throw off edge", "shield off").
+    // Plans begun, by kind ("start", "button", "rate", "head", "throw off edge", "shield off").
     const nlohmann::ordered_json& moves() const { return moves_; }
 
 private:
@@ -39,6 +40,7 @@ private:
     bool RunPlan(GameSession& session);
     void Choose(Scene& scene, double now);
     bool PressShownButton(Scene& scene);
+    bool AnswerRatePrompt(Scene& scene);
     void Attack();
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);
     void Begin(const char* kind, std::vector<ScenarioStep> steps);
