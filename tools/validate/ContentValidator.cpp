@@ -29,6 +29,8 @@
 #include "game/levels/World.h"
 #include "game/persistence/SaveSettings.h"
 #include "game/services/MediationSettings.h"
+#include "tools/icons/IconList.h"
+#include "tools/icons/IconSources.h"
 #include "tools/validate/LevelRules.h"
 #include "tools/validate/ProgressionRules.h"
 
@@ -94,6 +96,8 @@ void ContentValidator::CheckFile(const std::string& path) {
         if (path == "config/store.json") return void(StoreSettings::Load(root_ / path, path));
         if (path == "collection/weapon_groups.json") return void(WeaponGroupsData::Load(root_ / path, path));
         if (path == "collection/arms_groups.json") return CheckArmsGroups(path);
+        if (path == tools::IconList::kFile) return void(tools::IconList::Load(root_));
+        if (path == tools::IconSources::kFile) return void(tools::IconSources::Read(root_));
         if (EndsWith(path, ".material.json") || StartsWith(path, "materials/")) return void(Assets::Load<Material>(path));
         if (EndsWith(path, ".sprite.json")) return void(Assets::Load<Sprite>(path));
         if (EndsWith(path, ".controller.json")) return void(Assets::Load<AnimatorController>(path));
