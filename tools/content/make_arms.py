@@ -35,11 +35,11 @@ SKINS = {
                           "sleeve": "#D9A07A", "cuff": "#F2F2F2"},
     "arms_glove_biker": {"hand": "fingerless", "skin": "#E9B48E", "glove": "#232326", "gloveCuff": "#232326",
                          "sleeve": "#6B3A22", "cuff": "#3E2314", "studs": "#D0D4DA"},
-    "arms_armor_iron": {"hand": "gauntlet", "plate": "#8C9096", "joint": "#55585E", "rivet": "#B9BDC3",
+    "arms_armor_iron": {"hand": "gauntlet", "plate": "#737880", "joint": "#3C3F45", "rivet": "#B9BDC3",
                         "sleeve": "#6E6A62", "cuff": "#4A3A2A"},
-    "arms_armor_knight": {"hand": "gauntlet", "plate": "#C9D1DB", "joint": "#7D8794", "rivet": "#E2B844",
+    "arms_armor_knight": {"hand": "gauntlet", "plate": "#8995A6", "joint": "#36404E", "rivet": "#E2B844",
                           "sleeve": "#2E4D8F", "cuff": "#1C3160"},
-    "arms_armor_gold": {"hand": "gauntlet", "plate": "#E0AE3C", "joint": "#9C7420", "rivet": "#FFF0B0",
+    "arms_armor_gold": {"hand": "gauntlet", "plate": "#D19A26", "joint": "#7A5410", "rivet": "#FFF0B0",
                         "sleeve": "#6A1E22", "cuff": "#3E1014"},
     "arms_armor_dark": {"hand": "gauntlet", "plate": "#2E2A34", "joint": "#17151B", "rivet": "#FF5A2A",
                         "sleeve": "#1E1B22", "cuff": "#100E12", "glow": "#8A2A0A"},
@@ -154,10 +154,10 @@ def boxing_hand(name, look):
     glove = material(name, "glove", look["glove"])
     band = material(name, "band", look["gloveCuff"])
     return [
-        part("Glove", [0.0, 0.004, 0.004], sphere(0.072, 28, 18), glove, scale=[1.0, 0.92, 1.12]),
-        part("Thumb", [-0.012, 0.05, 0.03], capsule(0.026, 0.08), glove, [70, -10, 0]),
-        part("Band", [0.01, 0, -0.07], cylinder(0.052, 0.05, 24), band, ALONG_Z),
-        part("Stripe", [0.01, 0, -0.07], cylinder(0.0535, 0.012, 24), glove, ALONG_Z),
+        part("Glove", [0.004, 0.004, 0.004], sphere(0.06, 28, 18), glove, scale=[1.0, 0.92, 1.1]),
+        part("Thumb", [-0.01, 0.045, 0.026], capsule(0.022, 0.07), glove, [70, -10, 0]),
+        part("Band", [0.01, 0, -0.062], cylinder(0.046, 0.048, 24), band, ALONG_Z),
+        part("Stripe", [0.01, 0, -0.062], cylinder(0.0475, 0.012, 24), glove, ALONG_Z),
     ]
 
 
@@ -165,7 +165,7 @@ def gauntlet_hand(name, look):
     plate = material(name, "plate", look["plate"])
     joint = material(name, "joint", look["joint"], look.get("glow"))
     rivet = material(name, "rivet", look["rivet"], look.get("glow"))
-    parts = fist(joint, joint, mat_thumb=plate, finger_r=0.002, knuckle_mat=plate)
+    parts = fist(joint, plate, mat_thumb=plate, finger_r=0.002, knuckle_mat=joint)
     parts += [
         part("BackPlate", [0.05, 0.004, -0.004], box(0.014, 0.085, 0.11), plate),
         part("KnuckleGuard", [0.018, 0.04, 0.004], capsule(0.024, 0.1, 16, 6), plate, ALONG_Z),
@@ -173,8 +173,6 @@ def gauntlet_hand(name, look):
         part("CuffRim", [0.014, 0, -0.036], cylinder(0.06, 0.012, 24), joint, ALONG_Z),
         part("Flare", [0.014, 0, -0.112], cylinder(0.062, 0.016, 24), plate, ALONG_Z),
     ]
-    for i in range(4):
-        parts.append(part("FingerPlate%d" % i, [-0.03, 0.01, FINGER_Z[i]], box(0.026, 0.02, FINGER_H[i] * 0.42), plate, [0, 0, -30]))
     for i, (y, z) in enumerate([(0.035, 0.045), (-0.035, 0.045), (0.035, -0.05), (-0.035, -0.05)]):
         parts.append(part("Rivet%d" % i, [0.058, y, z], sphere(0.006, 10, 6), rivet))
     return parts
