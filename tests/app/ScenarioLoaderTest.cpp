@@ -26,7 +26,7 @@ std::string ErrorOf(const std::string& text) {
 
 TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
     const Scenario s = Load(R"({
-      "name": "throw one off", "timeLimit": 30, "seed": 7,
+      "name": "throw one off", "timeLimit": 30, "seed": 7, "start": {"money": 900},
       "steps": [
         {"when": "ready", "tap": "screen centre"},
         {"at": 2, "when": ["section active", {"ui": "/Hud/Pause"}], "timeout": 5,
@@ -44,6 +44,7 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(s.name, "throw one off");
     EXPECT_FLOAT_EQ(s.timeLimit, 30);
     EXPECT_EQ(s.seed, 7u);
+    EXPECT_EQ(s.startMoney, 900);
     ASSERT_EQ(s.steps.size(), 8u);
     EXPECT_EQ(s.steps[0].action, TypeAction::Tap);
     EXPECT_EQ(s.steps[0].targets[0].type, TypeTarget::ScreenFraction);
@@ -87,6 +88,8 @@ TEST(ScenarioLoaderTest, RefusesWithFileStepAndField) {
         {R"({"stpes": [], "steps": [{"wait": 1}]})", "play.json: /stpes: unknown key 'stpes'"},
         {R"({"timeLimit": 0, "steps": [{"wait": 1}]})", "/timeLimit: expected more than 0 seconds"},
         {R"({"seed": -1, "steps": [{"wait": 1}]})", "/seed: expected a whole number"},
+        {R"({"start": {"money": -1}, "steps": [{"wait": 1}]})", "/start/money: expected a whole number"},
+        {R"({"start": {"level": 3}, "steps": [{"wait": 1}]})", "/start/level: unknown key 'level'"},
         {R"({"steps": [{"note": "nothing"}]})", "play.json: step 1 (/steps/0): expected one action"},
         {R"({"steps": [{"wait": 1, "tap": [1, 2]}]})", "step 1 (/steps/0/wait): a step does one thing"},
         {R"({"steps": [{"wait": 1}, {"tap": "enemy nose"}]})", "step 2 (/steps/1/tap): unknown target 'enemy nose'"},

@@ -19,6 +19,9 @@ struct Scenario {
     std::string name;
     float timeLimit = kDefaultTimeLimit;  // seconds of real time over the whole run
     std::optional<uint32_t> seed;         // the command line's --seed wins
+    // A first launch on an empty save starts as a player at level 1 holding
+    // this much money, as if earned in levels before.
+    std::optional<int> startMoney;
     std::vector<ScenarioStep> steps;
     std::vector<ScenarioExpectation> expectations;
 };

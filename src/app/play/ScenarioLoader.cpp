@@ -118,7 +118,7 @@ Vec2 ScenarioLoader::Pair(const Json& value, const std::string& at) const {
 
 Scenario ScenarioLoader::Read(const Json& root) const {
     RequireObject(root, "");
-    OnlyKeys(root, "", {"name", "description", "timeLimit", "seed", "steps", "expect"});
+    OnlyKeys(root, "", {"name", "description", "timeLimit", "seed", "start", "steps", "expect"});
     Scenario s;
     s.file = file_;
     if (const auto it = root.find("name"); it != root.end()) {
@@ -139,6 +139,7 @@ Scenario ScenarioLoader::Read(const Json& root) const {
         }
         s.seed = static_cast<uint32_t>(it->get<long long>());
     }
+    if (const auto it = root.find("start"); it != root.end()) ReadStart(*it, s);
     const auto steps = root.find("steps");
     if (steps == root.end()) Fail("/steps", "missing; expected an array of steps");
     if (!steps->is_array() || steps->empty()) Fail("/steps", "expected a non-empty array of steps");
@@ -149,6 +150,17 @@ Scenario ScenarioLoader::Read(const Json& root) const {
     }
     CheckPointerFlow(s);
     return s;
+}
+
+void ScenarioLoader::ReadStart(const Json& value, Scenario& out) const {
+    RequireObject(value, "/start");
+    OnlyKeys(value, "/start", {"money"});
+    const auto it = value.find("money");
+    if (it == value.end()) return;
+    if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > std::numeric_limits<int>::max()) {
+        Fail("/start/money", "expected a whole number from 0 to 2147483647");
+    }
+    out.startMoney = static_cast<int>(it->get<long long>());
 }
 
 ScenarioStep ScenarioLoader::ReadStep(const Json& step, const std::string& at) const {

@@ -22,6 +22,7 @@ private:
     explicit ScenarioLoader(std::string file) : file_(std::move(file)) {}
 
     Scenario Read(const Json& root) const;
+    void ReadStart(const Json& value, Scenario& out) const;
     ScenarioStep ReadStep(const Json& step, const std::string& at) const;
     void ReadTiming(const Json& step, const std::string& at, ScenarioStep& out) const;
     void ReadAction(const Json& step, const std::string& at, ScenarioStep& out) const;

@@ -12,9 +12,28 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AppInfo.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/services/Analytics.h"
 
 namespace lf {
+
+namespace {
+
+// Only an empty save takes the start: a restart finds the save the run wrote.
+void ApplyStart(const Scenario& scenario) {
+    SaveSystem* store = SaveSystem::ins.get();
+    if (!scenario.startMoney || !store || store->save.level != 0) return;
+    SaveData& save = store->save;
+    save.level = 1;
+    save.levelId = 1;
+    save.money = *scenario.startMoney;
+    save.isSound = true;
+    save.nameSave = AppInfo::Version();
+    Log::Info("scenario start: level 1 with {} money", save.money);
+}
+
+}  // namespace
 
 int ScenarioRunner::Run(const AppOptions& options) {
     Scenario scenario;
@@ -29,7 +48,10 @@ int ScenarioRunner::Run(const AppOptions& options) {
     Analytics::Clear();
     // The watcher listens to the scene's hooks: it must outlive the scene.
     PlayWatcher watcher;
-    GameSession session(GameScene::Build);
+    GameSession session([&scenario](Scene& scene) {
+        GameScene::Build(scene);
+        ApplyStart(scenario);
+    });
     ScenarioPlayer player(scenario);
     ReplayRecorder recorder;
     const bool isRecording = !options.record.empty();
