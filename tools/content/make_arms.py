@@ -8,7 +8,9 @@ content and are committed.
 
 Every skin is the same first-person arm: a shoulder, the upper arm and the
 forearm in a sleeve, and a hand closed around the whip's handle whose wrist
-the right-hand IK turns onto the weapon's grip. In the wrist's frame the
+the right-hand IK turns onto the weapon's grip. Beside each skin,
+arms/icons/ holds its hand and the end of its sleeve alone, which
+lashfall-icons draws for the shop (content/ui/icons/icons.json). In the wrist's frame the
 handle runs along z, the back of the hand faces +x, the fingers curl round
 the handle at -x and the thumb lies on top (+y). A look chooses the sleeve
 and the hand: a bare hand of some skin colour, a glove (the fingers of one
@@ -117,7 +119,7 @@ def bare_hand(name, look):
     if "claws" in look:
         claw = material(name, "claw", look["claws"])
         for i in range(4):
-            parts.append(part("Claw%d" % i, [-0.05, -0.03, FINGER_Z[i]], cone(0.007, 0.022, 10), claw, [0, 0, 160]))
+            parts.append(part("Claw%d" % i, [-0.041, -0.036, FINGER_Z[i]], cone(0.0065, 0.02, 10), claw, [0, 0, 125]))
     return parts
 
 
@@ -222,12 +224,22 @@ def arms_template(name, look):
     }
 
 
+def icon_template(name, look):
+    """The hand and the end of the sleeve alone, which the shop's icon shows."""
+    near = [p for p in forearm_parts(name, look) if p["name"] in ("Cuff", "WristSkin")]
+    hand = HANDS[look["hand"]](name, look)
+    return {"name": "".join(w.capitalize() for w in name.split("_")) + "Icon",
+            "children": [{"name": "Forearm", "position": [0, 0, -0.27],
+                          "children": near + [{"name": "Wrist", "position": [0, 0, 0.3], "children": hand}]}]}
+
+
 def main():
     for name, look in SKINS.items():
         tpl = arms_template(name, look)
         if tpl["components"][0]["icon"] is None:
             del tpl["components"][0]["icon"]
         write("%s/%s.json" % (OUT, name), tpl)
+        write("%s/icons/%s.json" % (OUT, name), icon_template(name, look))
 
 
 if __name__ == "__main__":
