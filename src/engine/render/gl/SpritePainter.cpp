@@ -104,6 +104,54 @@ void PaintTarget(Canvas& c) {
     }
 }
 
+// A point on a Catmull-Rom curve through `k`, `t` from 0 to 1 along the whole of it.
+Vec2 CurvePoint(const std::vector<Vec2>& k, float t) {
+    const float span = t * static_cast<float>(k.size() - 1);
+    const size_t i = std::min(static_cast<size_t>(span), k.size() - 2);
+    const float u = span - static_cast<float>(i);
+    const Vec2 p0 = k[i == 0 ? 0 : i - 1], p1 = k[i], p2 = k[i + 1], p3 = k[std::min(i + 2, k.size() - 1)];
+    return 0.5f * ((2.0f * p1) + (-p0 + p2) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u * u +
+                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * u * u * u);
+}
+
+// Distance to a lash along the curve, thinning from `from` to `to` half-widths.
+float Lash(Vec2 p, const std::vector<Vec2>& curve, float from, float to) {
+    float d = 1e9f;
+    for (size_t i = 0; i + 1 < curve.size(); ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(curve.size() - 1);
+        d = std::min(d, Sd::Segment(p, curve[i], curve[i + 1], glm::mix(from, to, f)));
+    }
+    return d;
+}
+
+// A leather whip: a bound handle with brass fittings and a lash that swings
+// up and curls, its tip cracking.
+void PaintWhip(Canvas& c) {
+    const std::vector<Vec2> keys{{-0.26f, -0.26f}, {0.0f, 0.25f}, {0.3f, 0.62f}, {0.7f, 0.6f},
+                                 {0.78f, 0.2f},    {0.5f, 0.0f},  {0.34f, 0.22f}, {0.5f, 0.38f}};
+    std::vector<Vec2> curve;
+    for (int i = 0; i <= 48; ++i) curve.push_back(CurvePoint(keys, static_cast<float>(i) / 48.0f));
+    c.Fill([curve](Vec2 p) { return Lash(p, curve, 0.1f, 0.045f); }, Hex(0x3A1E0C));
+    c.Fill([curve](Vec2 p) { return Lash(p, curve, 0.07f, 0.022f); },
+           [](Vec2 p) { return glm::mix(Hex(0xB07038), Hex(0x7A4420), std::clamp(0.5f - 0.6f * p.y, 0.f, 1.f)); });
+    const Vec2 tip = curve.back();
+    for (float a : {0.5f, 1.2f, 1.9f}) {
+        const Vec2 d(std::cos(a), std::sin(a));
+        c.Fill([tip, d](Vec2 p) { return Sd::Segment(p, tip + d * 0.1f, tip + d * 0.22f, 0.025f); }, Hex(0xFFF2C0, 0.9f));
+    }
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.8f, -0.8f}, {-0.3f, -0.3f}, 0.13f); }, Hex(0x2A1408));
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.8f, -0.8f}, {-0.3f, -0.3f}, 0.1f); }, Hex(0x6B3B1A));
+    for (float f = 0.15f; f < 0.9f; f += 0.17f) {
+        const Vec2 at = glm::mix(Vec2(-0.8f, -0.8f), Vec2(-0.3f, -0.3f), f);
+        c.Fill([at](Vec2 p) { return Sd::Segment(p, at + Vec2(-0.08f, 0.08f), at + Vec2(0.08f, -0.08f), 0.025f); },
+               Hex(0x3E2210));
+    }
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.32f, -0.32f}, {-0.2f, -0.2f}, 0.12f); }, Hex(0xE0A33A));
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(-0.84f, -0.84f), 0.14f); }, Hex(0xE0A33A));
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(-0.88f, -0.8f), 0.05f); }, Hex(0xFFF0B0, 0.8f));
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.3f, -0.26f}, {-0.24f, -0.2f}, 0.03f); }, Hex(0xFFF0B0, 0.7f));
+}
+
 // Sunburst rays fading outward, drawn behind a hero picture.
 void PaintBurst(Canvas& c) {
     constexpr float kRays = 14;
@@ -286,6 +334,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"emoji3", Emoji(3)},
         {"emoji4", Emoji(4)},
         {"emoji5", Emoji(5)},
+        {"whip", PaintWhip},
     };
     return painters;
 }
