@@ -44,7 +44,6 @@ constexpr float kReach = 10;
 // The revive asks for a video and is left alone.
 constexpr const char* kProceedButtons[] = {
     "/Ads/Interstitial/Close",
-    "/Ads/RewardedVideo/Card/Close",
     "/Hud/NoInternet",
     "/Hud/EndScreens/Completed/Next",
     "/Hud/EndScreens/Failed/TryAgain",
@@ -53,6 +52,24 @@ constexpr const char* kProceedButtons[] = {
 };
 
 constexpr const char* kRateStarPath = "/Hud/RateUs/Rating/Star";
+// The keep-or-return panel of a lent whip: keeping asks for a video.
+constexpr const char* kTrialKeep = "/Hud/TrialPanel/Card/Buttons/Keep";
+constexpr const char* kTrialReturn = "/Hud/TrialPanel/Card/Buttons/Return";
+// A video the bot asked for is watched to its end, when it pays, then closed.
+constexpr const char* kVideoClose = "/Ads/RewardedVideo/Card/Close";
+constexpr const char* kVideoDone = "/Ads/RewardedVideo/Card/Screen/Done";
+
+bool isActive(Scene& scene, const char* path) {
+    const GameObject* g = scene.Find(path);
+    return g && g->activeInHierarchy();
+}
+
+ScenarioTarget Ui(const char* path) {
+    ScenarioTarget t;
+    t.type = TypeTarget::Ui;
+    t.uiPath = path;
+    return t;
+}
 
 ScenarioTarget Enemy(TypeTarget type, bool isOther = false) {
     ScenarioTarget t;
@@ -137,6 +154,8 @@ bool AutoplayBot::CheckFinished(double now) {
 }
 
 void AutoplayBot::Choose(Scene& scene, double now) {
+    if (AnswerTrial(scene)) return;
+    if (CloseWatchedVideo(scene)) return;
     if (PressShownButton(scene)) return;
     if (AnswerRatePrompt(scene)) return;
     const std::string state = GameScene::State();
@@ -157,10 +176,7 @@ void AutoplayBot::Choose(Scene& scene, double now) {
 bool AutoplayBot::PressShownButton(Scene& scene) {
     for (const char* path : kProceedButtons) {
         if (!ConditionCheck::isUiShown(scene, path)) continue;
-        ScenarioTarget button;
-        button.type = TypeTarget::Ui;
-        button.uiPath = path;
-        Begin("button", {Step(TypeAction::Tap, {button}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+        Begin("button", {Step(TypeAction::Tap, {Ui(path)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
         return true;
     }
     return false;
@@ -179,6 +195,32 @@ bool AutoplayBot::AnswerRatePrompt(Scene& scene) {
     star.uiPath = path;
     Begin("rate", {Step(TypeAction::Tap, {star}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
     return true;
+}
+
+// Every other offer is kept for a video, the first one included; an offer
+// whose video could not be had (no connection, closed without pay) is given back.
+bool AutoplayBot::AnswerTrial(Scene& scene) {
+    if (!ConditionCheck::isUiShown(scene, kTrialKeep)) return false;
+    const int level = static_cast<int>(watcher_.levels().size()) - 1;
+    const bool isNewOffer = trialAnswers_.find(level) == trialAnswers_.end();
+    if (isNewOffer) ++trialOffers_;
+    const bool isKeep = isNewOffer && trialOffers_ % 2 == 1;
+    trialAnswers_[level] = isKeep ? "kept" : "returned";
+    Begin(isKeep ? "trial keep" : "trial return",
+          {Step(TypeAction::Tap, {Ui(isKeep ? kTrialKeep : kTrialReturn)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+    return true;
+}
+
+bool AutoplayBot::CloseWatchedVideo(Scene& scene) {
+    if (!isActive(scene, kVideoDone) || !ConditionCheck::isUiShown(scene, kVideoClose)) return false;
+    Begin("button", {Step(TypeAction::Tap, {Ui(kVideoClose)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+    return true;
+}
+
+std::optional<std::string> AutoplayBot::TrialAnswer(int levelIndex) const {
+    const auto it = trialAnswers_.find(levelIndex);
+    if (it == trialAnswers_.end()) return std::nullopt;
+    return it->second;
 }
 
 // A shield stops taps: a drag tears it off first. A body standing near an

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/play/PointerDriver.h"
@@ -32,8 +34,12 @@ public:
     bool isFinished() const override { return isFinished_; }
     std::string endReason() const override { return "levels done"; }
 
-    // Plans begun, by kind ("start", "button", "rate", "head", "throw off edge", "shield off").
+    // Plans begun, by kind ("start", "button", "rate", "head", "throw off edge", "shield off",
+    // "trial keep", "trial return").
     const nlohmann::ordered_json& moves() const { return moves_; }
+    // How the lent whip's offer of the level (by its place in the run) was
+    // last answered: "kept" or "returned"; none where no offer came.
+    std::optional<std::string> TrialAnswer(int levelIndex) const;
 
 private:
     bool CheckFinished(double now);
@@ -41,6 +47,8 @@ private:
     void Choose(Scene& scene, double now);
     bool PressShownButton(Scene& scene);
     bool AnswerRatePrompt(Scene& scene);
+    bool AnswerTrial(Scene& scene);
+    bool CloseWatchedVideo(Scene& scene);
     void Attack();
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);
     void Begin(const char* kind, std::vector<ScenarioStep> steps);
@@ -56,6 +64,8 @@ private:
     double settledAt_ = 0;  // when the view has come to rest after the last walk
     bool isFinished_ = false;
     nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
+    int trialOffers_ = 0;
+    std::map<int, std::string> trialAnswers_;  // by the level's place in the run
 };
 
 }  // namespace lf

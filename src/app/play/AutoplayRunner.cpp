@@ -21,6 +21,10 @@ constexpr double kSecondsPerLevel = 180;  // real time a level may take before t
 int Finish(GameSession& session, const PlayWatcher& watcher, const AutoplayBot& bot, const AppOptions& options,
            const std::string& end, uint32_t seed) {
     RunReport::Json report = RunReport::Build(session, watcher, end, seed);
+    for (size_t i = 0; i < report["levels"].size(); ++i) {
+        const auto answer = bot.TrialAnswer(static_cast<int>(i));
+        report["levels"][i]["trial"] = answer ? RunReport::Json(*answer) : RunReport::Json(nullptr);
+    }
     report["autoplay"] = {{"levels", options.levels},
                           {"played", watcher.levels().size()},
                           {"won", watcher.wins()},
