@@ -1,5 +1,6 @@
 #include "game/collection/TrialWhip.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,21 @@ void MakeOwned(WeaponManager& manager, const std::string& name) {
     }
 }
 
+// The lash of a whip on show lies coiled, as a whip hangs on a wall, rather
+// than in the pose it has in the hand: each joint of the chain turns a little
+// more, and leans a little aside, so the loops lie next to each other.
+constexpr float kCoilDegrees = 38.0f;
+constexpr float kCoilLean = 4.0f;
+
+void Coil(GameObject& shown) {
+    for (Animator* a : shown.GetComponentsInChildren<Animator>(true)) a->SetEnabled(false);
+    Transform* joint = shown.transform().Find("Root/B0");
+    for (int i = 1; joint; ++i) {
+        joint = joint->Find("B" + std::to_string(i));
+        if (joint) joint->SetLocalEulerAngles(Vec3(kCoilLean, kCoilDegrees, 0));
+    }
+}
+
 RewardedVideoAds* Rewarded() { return AdsManager::ins ? AdsManager::ins->rewardedVideo.get() : nullptr; }
 
 }  // namespace
@@ -93,6 +109,7 @@ void TrialWhip::Active(bool isShown) {
     shown.SetActive(true);
     // On show only: the copy must not strike, nor answer the player's touches.
     for (Weapon* w : shown.GetComponentsInChildren<Weapon>(true)) w->SetEnabled(false);
+    Coil(shown);
     trialWeapon1Go = &shown;
     PlacePickup();
     ShowIcon(trialWeaponIconIm.get());
