@@ -1,5 +1,7 @@
 #include "game/collection/TrialWhip.h"
 
+#include <filesystem>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Instantiate.h"
@@ -112,7 +114,7 @@ void TrialWhip::Active(bool isShown) {
     Coil(shown);
     trialWeapon1Go = &shown;
     PlacePickup();
-    ShowIcon(trialWeaponIconIm.get());
+    ShowIcon(trialWeaponIconIm.get(), pickupPicture_);
     if (trialWeaponGo) trialWeaponGo->SetActive(true);
     Log::Info("trial weapon on the path: {}", trialWeaponName);
 }
@@ -127,10 +129,21 @@ void TrialWhip::PlacePickup() {
     trialWeaponT->SetPositionAndRotation(at.position(), math::LookRotation(at.forward()));
 }
 
-void TrialWhip::ShowIcon(Image* image) const {
-    // A weapon without a drawn icon keeps the image's own picture.
-    if (!image || !trialWeapon || !trialWeapon->parameter || !trialWeapon->parameter->icon) return;
-    image->sprite = trialWeapon->parameter->icon;
+Asset<Sprite> TrialWhip::WeaponIcon() const {
+    if (!trialWeapon) return {};
+    if (trialWeapon->parameter && trialWeapon->parameter->icon) return trialWeapon->parameter->icon;
+    if (iconFolder.empty()) return {};
+    const std::string path = iconFolder + "/" + trialWeaponName + ".png";
+    if (!std::filesystem::exists(Assets::FileOf(path))) return {};
+    return Assets::Load<Sprite>(path);
+}
+
+void TrialWhip::ShowIcon(Image* image, Asset<Sprite>& ownPicture) const {
+    if (!image) return;
+    // A weapon without a drawn icon shows the image's own picture, not the last weapon's.
+    if (!ownPicture) ownPicture = image->sprite;
+    const Asset<Sprite> icon = WeaponIcon();
+    image->sprite = icon ? icon : ownPicture;
 }
 
 void TrialWhip::Lend(Player& player) {
@@ -177,7 +190,7 @@ void TrialWhip::ActiveTrialWeaponPanel(bool isShown) {
         return;
     }
     Haptics::Medium();
-    if (isShown) ShowIcon(panelIconIm.get());
+    if (isShown) ShowIcon(panelIconIm.get(), panelPicture_);
     if (trialWeaponUIGo) trialWeaponUIGo->SetActive(isShown);
     if (buttonGo) buttonGo->SetActive(true);
 }
@@ -248,6 +261,7 @@ void TrialWhip::VisitFields(FieldVisitor& v) {
     v("buttonGo", buttonGo);
     v("panelIconIm", panelIconIm);
     v("isLent", isLent);
+    v("iconFolder", iconFolder);
 }
 
 void TrialWhip::VisitOperations(OperationVisitor& v) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/OperationVisitor.h"
@@ -9,6 +10,7 @@
 namespace lf {
 
 class Image;
+class Sprite;
 class Player;
 class Weapon;
 
@@ -42,6 +44,9 @@ public:
     Ref<GameObject> buttonGo;         // the panel's buttons
     Ref<Image> panelIconIm;           // the lent weapon's icon on the panel
     bool isLent = false;              // the lent weapon is in the player's hand
+    // Where a weapon without an icon of its own finds its drawn one, as
+    // "<iconFolder>/<weapon name>.png"; empty: nowhere.
+    std::string iconFolder;
 
     void Initialize();
     void Active(bool isShown);
@@ -67,7 +72,10 @@ public:
 
 private:
     void PlacePickup();
-    void ShowIcon(Image* image) const;
+    void ShowIcon(Image* image, Asset<Sprite>& ownPicture) const;
+    Asset<Sprite> WeaponIcon() const;
+    Asset<Sprite> pickupPicture_;  // what the images show for a weapon without an icon
+    Asset<Sprite> panelPicture_;
     bool isTaken_ = false;  // picked up in this level (a loss gives it back, a revive lends it again)
 };
 

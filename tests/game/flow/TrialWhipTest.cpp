@@ -8,6 +8,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "game/collection/TrialWhip.h"
 #include "game/collection/WeaponGroupsData.h"
 #include "game/collection/WeaponManager.h"
@@ -252,6 +254,30 @@ TEST_F(TrialWhipTest, KeepingForAVideoOwnsAndEquipsTheWeaponAndLeavesTheRestAlon
     // A second answer arriving late changes nothing.
     trial->UnlockTrialWeapon(false);
     EXPECT_EQ(Selected(), lent);
+}
+
+TEST_F(TrialWhipTest, ThePanelShowsTheLentWeaponsIconOrItsOwnPictureForOneWithout) {
+    Image& icon = scene->CreateObject("Icon", &panel->transform()).AddComponent<Image>();
+    Assets::Add<Sprite>("test/own.png", std::make_shared<Sprite>());
+    Assets::Add<Sprite>("test/electric.png", std::make_shared<Sprite>());
+    const Asset<Sprite> own = Assets::Load<Sprite>("test/own.png");
+    const Asset<Sprite> electric = Assets::Load<Sprite>("test/electric.png");
+    icon.sprite = own;
+    trial->panelIconIm = &icon;
+    weaponManager->GetWeapon("whip_electric")->parameter->icon = electric;
+    std::vector<std::string> shown;
+    for (int offer = 0; offer < 8 && shown.size() < 2; ++offer) {
+        OfferNextLevel();
+        const std::string lent = trial->trialWeaponName;
+        ReachFinish();
+        if (std::find(shown.begin(), shown.end(), lent) == shown.end()) {
+            EXPECT_EQ(icon.sprite.path(), lent == "whip_electric" ? "test/electric.png" : "test/own.png") << lent;
+            shown.push_back(lent);
+        }
+        logic->EndGame();
+        logic->isDoneTask = false;
+    }
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(TrialWhipTest, TheKeepButtonWithoutAVideoOrAVideoClosedEarlyKeepsThePanelAndItsButtons) {
