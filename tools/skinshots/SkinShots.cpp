@@ -52,9 +52,9 @@ int SkinShots::Run(const Options& options) {
     if (!run.TapUi("/Hud/SkinShop/Panel/Tabs/" + options.group)) return Fail("no tab " + options.group);
     run.Step(10);
     if (!Draw(run, options.draws)) return 1;
-    if (!options.wear.empty() && !Wear(run, options.group, options.wear)) return 1;
     run.Step(30, options.shopFile);
     std::cout << "screenshot: " << options.shopFile << "\n";
+    if (!options.wear.empty() && !Wear(run, options.group, options.wear)) return 1;
     if (!run.TapUi("/Hud/SkinShop/Panel/Close")) return Fail("no close button");
     run.Step(10);
     if (!run.StartUntilStrike([] { return true; })) return Fail("the level never offered a strike");
