@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/collection/ArmsManager.h"
+#include "game/collection/ItemGroup.h"
+#include "game/persistence/Parameter.h"
 #include "game/collection/WeaponManager.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/GameTypes.h"
@@ -147,6 +149,27 @@ TEST_F(GameSceneTest, TheSceneDressesThePlayerThroughItsArmsHookAndHandsHimTheCo
     EXPECT_TRUE(logic().player->gameArms);
     EXPECT_EQ(logic().player->WeaponName(), "whip_base");
     EXPECT_EQ(logic().weaponManager->weaponGroups.size(), 2u);
+}
+
+TEST_F(GameSceneTest, TheSkinShopOpensFromTheMenuWithATabPerGroupAndACardPerSkin) {
+    Start();
+    auto worn = [&] { return logic().player->gameArms->parameter->name; };
+    EXPECT_EQ(worn(), "arms_default");
+    Tap("/Hud/SkinButton");
+    EXPECT_TRUE(isShown("/Hud/SkinShop"));
+    size_t cards = 0;
+    for (const auto& group : logic().armsManager->itemGroups) cards += group->items.size();
+    EXPECT_EQ(logic().armsManager->itemGroups.size(), 3u);
+    EXPECT_EQ(cards, 13u);
+    EXPECT_TRUE(isShown("/Hud/SkinShop/Panel/Pages/arms_group_hands_page/arms_hand_tan"));
+    EXPECT_TRUE(isShown("/Hud/SkinShop/Panel/Draw"));
+    Tap("/Hud/SkinShop/Panel/Tabs/arms_group_armor");
+    EXPECT_EQ(worn(), "arms_armor_iron");
+    EXPECT_FALSE(isShown("/Hud/SkinShop/Panel/Pages/arms_group_hands_page"));
+    Tap("/Hud/SkinShop/Panel/Close");
+    EXPECT_FALSE(isShown("/Hud/SkinShop"));
+    Tap("/Hud/StartArea");
+    EXPECT_FALSE(isShown("/Hud/SkinButton"));
 }
 
 TEST_F(GameSceneTest, WinningShowsTheCompletedScreenAndNextLeadsToLevelTwo) {
