@@ -4,6 +4,7 @@
 
 #include "app/play/GameView.h"
 #include "game/collection/MissionManager.h"
+#include "game/collection/TrialWhip.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
 #include "game/services/Analytics.h"
@@ -49,7 +50,15 @@ void PlayWatcher::OnLaunch(Scene& scene, double now) {
 void PlayWatcher::AfterFrame(double now) {
     ReadAnalytics(now);
     WatchWeapon();
+    WatchTrial();
     WatchProgress();
+}
+
+// The whip lent in a level is the one the trial offer holds out while the player carries it.
+void PlayWatcher::WatchTrial() {
+    const TrialWhip* trial = GameLogic::ins ? GameLogic::ins->trialWhip.get() : nullptr;
+    Level* l = Current();
+    if (trial && trial->isLent && l && l->ended < 0) l->lent = trial->trialWeaponName;
 }
 
 void PlayWatcher::WatchProgress() {
@@ -103,7 +112,8 @@ nlohmann::ordered_json PlayWatcher::LevelsJson(double now) const {
                        {"seconds", Rounded((l.ended >= 0 ? l.ended : now) - l.began)},
                        {"strikes", l.strikes},
                        {"kills", l.kills},
-                       {"headshots", l.headshots}});
+                       {"headshots", l.headshots},
+                       {"lent", l.lent.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(l.lent)}});
     }
     return out;
 }

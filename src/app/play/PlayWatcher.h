@@ -10,7 +10,7 @@ class Scene;
 
 // Watches a run from outside the game and keeps one entry per level
 // started: its number, how it ended, how long it took (real seconds) and
-// the strikes, kills and head shots in it. Levels are told apart by the
+// the strikes, kills and head shots in it, and the whip lent in it. Levels are told apart by the
 // game's own progression events (start, complete, fail); kills and head
 // shots come from the missions' counts, strikes from the weapon going into
 // a strike. A revive goes on in the same entry.
@@ -24,6 +24,7 @@ public:
         int strikes = 0;
         int kills = 0;
         int headshots = 0;
+        std::string lent;  // the trial whip carried in the level, if one was
     };
 
     // Each launch of the game: listen to the new scene's counts. A level
@@ -42,6 +43,7 @@ public:
 private:
     void ReadAnalytics(double now);
     void WatchWeapon();
+    void WatchTrial();
     void WatchProgress();
     Level* Current() { return levels_.empty() ? nullptr : &levels_.back(); }
 

@@ -19,6 +19,7 @@
 #include "game/persistence/SaveFormatError.h"
 #include "game/persistence/SaveJsonFormat.h"
 #include "game/persistence/SaveSystem.h"
+#include "game/player/Player.h"
 #include "game/services/Analytics.h"
 
 namespace lf {
@@ -82,6 +83,7 @@ RunReport::Json RunReport::Build(GameSession& session, const PlayWatcher& watche
     r["restarts"] = watcher.RestartsJson();
     const GameLogic* logic = GameLogic::ins.get();
     r["section"] = logic && logic->gameLevel ? logic->gameLevel->currentSection : -1;
+    r["weapon"] = logic && logic->player ? logic->player->WeaponName() : "";
     r["enemies"] = EnemiesJson();
     r["analytics"] = AnalyticsJson();
     r["save"] = SaveJson();
