@@ -108,7 +108,7 @@ void ArmsManager::BuildGroup(const ArmsGroupsData::Group& data, size_t index) {
     if (UpdateArmsGroup* view = go.GetComponent<UpdateArmsGroup>(); view && view->textUI) view->textUI->SetText(data.label);
     if (RectTransform* rt = go.GetComponent<RectTransform>()) {
         const float offset = static_cast<float>(index) - static_cast<float>(groupsData->groups.size() - 1) / 2.0f;
-        rt->SetAnchoredPosition(Vec2(offset * 270.0f, rt->anchoredPosition.y));
+        rt->SetAnchoredPosition(Vec2(offset * groupSpacing, rt->anchoredPosition.y));
     }
     const Ref<ArmsManager> self = this;
     const Ref<ItemGroup> tab = &group;
@@ -118,11 +118,12 @@ void ArmsManager::BuildGroup(const ArmsGroupsData::Group& data, size_t index) {
         });
     }
     if (itemTemplate) group.panelGo = &MakePage(data.name + "_page");
-    for (size_t i = 0; i < data.items.size(); ++i) BuildItem(group, data.items[i], index, i);
+    for (size_t i = 0; i < data.items.size(); ++i) BuildItem(group, data, index, i);
     itemGroups.emplace_back(&group);
 }
 
-void ArmsManager::BuildItem(ItemGroup& group, const ArmsGroupsData::Item& data, size_t groupIndex, size_t index) {
+void ArmsManager::BuildItem(ItemGroup& group, const ArmsGroupsData::Group& groupData, size_t groupIndex, size_t index) {
+    const ArmsGroupsData::Item& data = groupData.items[index];
     Arms* skin = FindTemplate(data.arms);
     if (!skin) throw ContentError(groupsData.path(), Where(groupIndex, index), "\"" + data.arms + "\" is none of the game's hand skins");
     Parameter& p = *skin->parameter;
@@ -140,7 +141,8 @@ void ArmsManager::BuildItem(ItemGroup& group, const ArmsGroupsData::Item& data, 
         const int columns = std::max(1, itemColumns);
         const int column = static_cast<int>(index) % columns;
         const int row = static_cast<int>(index) / columns;
-        const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2.0f) * itemSpacing.x;
+        const int inRow = std::min(columns, static_cast<int>(groupData.items.size()) - row * columns);
+        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f) * itemSpacing.x;
         rt->SetAnchoredPosition(Vec2(x, -static_cast<float>(row) * itemSpacing.y));
     }
     const Ref<ArmsManager> self = this;
@@ -385,6 +387,7 @@ void ArmsManager::VisitFields(FieldVisitor& v) {
     v("itemTemplate", itemTemplate);
     v("groupsT", groupsT);
     v("pagesT", pagesT);
+    v("groupSpacing", groupSpacing);
     v("itemColumns", itemColumns);
     v("itemSpacing", itemSpacing);
     v("onSelectArms", onSelectArms);

@@ -49,8 +49,9 @@ public:
     Asset<Template> itemTemplate;
     Ref<Transform> groupsT;
     Ref<Transform> pagesT;
+    float groupSpacing = 270;  // between the tabs' middles
     int itemColumns = 3;
-    Vec2 itemSpacing{300, 330};
+    Vec2 itemSpacing{300, 330};  // between the cards' middles; a short last row is centred
     // Told of the skin to wear; content binds it to SetArms of the player.
     // Every skin card's own hook passes its skin on to it.
     EventHook<Arms*> onSelectArms;
@@ -79,7 +80,7 @@ public:
 private:
     void BuildGroups();
     void BuildGroup(const ArmsGroupsData::Group& data, size_t index);
-    void BuildItem(ItemGroup& group, const ArmsGroupsData::Item& data, size_t groupIndex, size_t index);
+    void BuildItem(ItemGroup& group, const ArmsGroupsData::Group& groupData, size_t groupIndex, size_t index);
     GameObject& MakePage(const std::string& name);
     Arms* FindTemplate(const std::string& name) const;
     void LoadRecords();
