@@ -13,7 +13,6 @@ Component::~Component() = default;
 void Component::VisitFields(FieldVisitor& v) { (void)v; }
 void Component::VisitOperations(OperationVisitor& v) { (void)v; }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }
 const std::string& Component::tag() const { return gameObject_->tag; }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->tag == t; }

@@ -51,7 +51,8 @@ public:
     virtual void VisitOperations(OperationVisitor& v);
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Kept beside the object: physics and drawing ask for it for every body and item each frame.
+    Transform& transform() const { return *transform_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -130,6 +131,7 @@ private:
     bool IsInvokingKey(const void* key, std::string_view name) const;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's own
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;

@@ -11,6 +11,7 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->awake_ = true;
     t->started_ = true;
     components_.push_back(std::move(t));
@@ -18,10 +19,17 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) {
-    if (layer < 0 || layer >= Layers::kCount) return;
-    layer_ = layer;
+namespace {
+uint64_t layerChangeCount = 0;
 }
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kCount || layer == layer_) return;
+    layer_ = layer;
+    ++layerChangeCount;
+}
+
+uint64_t GameObject::layerChanges() { return layerChangeCount; }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -32,6 +40,7 @@ void GameObject::SetActive(bool active) {
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     components_.push_back(std::move(component));
     scene_->OnComponentAdded(c);
     return c;

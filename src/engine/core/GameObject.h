@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     Transform& transform() const { return *transform_; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Counts layer changes of every object, so that physics looks for moved
+    // layers only after one.
+    static uint64_t layerChanges();
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);

@@ -89,6 +89,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         dirtyColliders_.emplace_back(c);
     }
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+    std::erase(bodiesWithChildColliders_, &body);
+    std::erase(awakeBodies_, &body);
     body.colliders_.clear();
     body.body_.reset();
     body.compound_.reset();
@@ -259,9 +261,17 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
     BodyBuilder::Build(body);
     body.ApplyState(step_);
     body.depth_ = PoseSync::DepthOf(body.transform());
+    NoteChildColliders(body);
     InsertBody(body);
     body.isShapeDirty_ = false;
     areJointsDirty_ = isOrderDirty_ = true;
+}
+
+void PhysicsWorld::NoteChildColliders(Rigidbody& body) {
+    std::erase(bodiesWithChildColliders_, &body);
+    const bool hasChild = std::any_of(body.colliders_.begin(), body.colliders_.end(),
+                                      [&](const Collider* c) { return &c->gameObject() != &body.gameObject(); });
+    if (hasChild) bodiesWithChildColliders_.push_back(&body);
 }
 
 void PhysicsWorld::ParkBody(Rigidbody& body) {
@@ -343,7 +353,7 @@ void PhysicsWorld::PhysicsStep(float step) {
     SyncTransforms();
     world_->stepSimulation(step, 0);
     PoseSync::Pull(*this);
-    rest_.Update(bodies_, step);
+    rest_.Update(awakeBodies_, step);
     ContactDispatcher::Dispatch(contacts_.TakeEvents());
 }
 

@@ -81,6 +81,7 @@ private:
     void DetachCollider(Collider& collider);
     void CreateOwnObject(Collider& collider);
     void BuildBody(Rigidbody& body);
+    void NoteChildColliders(Rigidbody& body);
     void ParkBody(Rigidbody& body);
     void InsertBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
@@ -105,11 +106,14 @@ private:
     RestDetector rest_;
 
     std::vector<Rigidbody*> bodies_;           // parents before children once sorted
+    std::vector<Rigidbody*> awakeBodies_;     // dynamic bodies awake after the last step, in order
+    std::vector<Rigidbody*> bodiesWithChildColliders_;  // a part of the shape lies on an object below the body's
     std::vector<Collider*> colliders_;
     std::vector<Collider*> ownObjectColliders_;  // static colliders and triggers
     std::vector<Joint*> joints_;
     std::vector<Ref<Collider>> dirtyColliders_;
     uint64_t matrixVersion_ = 0;
+    uint64_t layerChanges_ = 0;  // GameObject::layerChanges() when layers were last compared
     float step_ = 0.02f;
     bool isDirty_ = false;
     bool isOrderDirty_ = false;

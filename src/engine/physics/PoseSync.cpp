@@ -26,24 +26,32 @@ int PoseSync::DepthOf(const Transform& t) {
 void PoseSync::Push(PhysicsWorld& w) {
     CheckLayers(w);
     CheckChildColliders(w);
+    // The loop itself only looks: most bodies neither move nor are moved.
     for (Rigidbody* b : w.bodies_) {
-        if (b->isInWorld_) PushBody(w, *b);
+        if (!b->isInWorld_) continue;
+        if (b->isKinematic_ && (b->hasMovePosition_ || b->hasMoveRotation_)) {
+            PushMove(*b);
+        } else if (b->transform().version() != b->syncedVersion_) {
+            PushBody(w, *b);
+        }
     }
-    for (Collider* c : w.ownObjectColliders_) PushOwnObject(w, *c);
+    for (Collider* c : w.ownObjectColliders_) {
+        if (c->transform().version() != c->syncedVersion_) PushOwnObject(w, *c);
+    }
+}
+
+void PoseSync::PushMove(Rigidbody& b) {
+    // Only the pose moves: Bullet derives the velocity that pushes others.
+    const Transform& t = b.transform();
+    const Vec3 p = b.hasMovePosition_ ? b.movePosition_ : t.position();
+    const Quat q = b.hasMoveRotation_ ? b.moveRotation_ : t.rotation();
+    b.body_->setWorldTransform(bt::ToBt(p + q * b.offsetPosition_, glm::normalize(q * b.offsetRotation_)));
+    b.body_->activate(true);
 }
 
 void PoseSync::PushBody(PhysicsWorld& w, Rigidbody& b) {
     const Transform& t = b.transform();
     btRigidBody& rb = *b.body_;
-    if (b.isKinematic_ && (b.hasMovePosition_ || b.hasMoveRotation_)) {
-        // Only the pose moves: Bullet derives the velocity that pushes others.
-        const Vec3 p = b.hasMovePosition_ ? b.movePosition_ : t.position();
-        const Quat q = b.hasMoveRotation_ ? b.moveRotation_ : t.rotation();
-        rb.setWorldTransform(bt::ToBt(p + q * b.offsetPosition_, glm::normalize(q * b.offsetRotation_)));
-        rb.activate(true);
-        return;
-    }
-    if (t.version() == b.syncedVersion_) return;
     const Quat q = t.rotation();
     rb.setCenterOfMassTransform(bt::ToBt(t.position() + q * b.offsetPosition_, glm::normalize(q * b.offsetRotation_)));
     rb.activate(true);
@@ -54,7 +62,6 @@ void PoseSync::PushBody(PhysicsWorld& w, Rigidbody& b) {
 
 void PoseSync::PushOwnObject(PhysicsWorld& w, Collider& c) {
     const Transform& t = c.transform();
-    if (t.version() == c.syncedVersion_) return;
     c.object_->setWorldTransform(ColliderPose(c));
     c.object_->setInterpolationWorldTransform(c.object_->getWorldTransform());
     w.world_->updateSingleAabb(c.object_.get());
@@ -62,6 +69,8 @@ void PoseSync::PushOwnObject(PhysicsWorld& w, Collider& c) {
 }
 
 void PoseSync::CheckLayers(PhysicsWorld& w) {
+    if (GameObject::layerChanges() == w.layerChanges_) return;
+    w.layerChanges_ = GameObject::layerChanges();
     for (Rigidbody* b : w.bodies_) {
         CollisionOwner& o = b->owner_;
         if (!b->isInWorld_ || !o.layerObject || o.layerObject->layer() == o.layer) continue;
@@ -80,7 +89,7 @@ void PoseSync::CheckChildColliders(PhysicsWorld& w) {
     // A collider below its body's object may have been moved to another
     // body's tree; its transform version tells when to look.
     std::vector<Collider*> moved;
-    for (Rigidbody* b : w.bodies_) {
+    for (Rigidbody* b : w.bodiesWithChildColliders_) {
         for (Collider* c : b->colliders_) {
             if (&c->gameObject() == &b->gameObject()) continue;
             if (c->transform().version() == c->syncedVersion_) continue;
@@ -100,18 +109,23 @@ void PoseSync::CheckChildColliders(PhysicsWorld& w) {
 
 void PoseSync::Pull(PhysicsWorld& w) {
     if (w.isOrderDirty_) w.SortBodies();
+    w.awakeBodies_.clear();
     for (Rigidbody* b : w.bodies_) {
         if (!b->isInWorld_) continue;
         if (b->isKinematic_) {
-            PullKinematic(*b);
-        } else {
-            PullDynamic(*b);
+            if (b->hasMovePosition_ || b->hasMoveRotation_) PullKinematic(*b);
+            continue;
         }
+        if (b->body_->isActive()) {
+            w.awakeBodies_.push_back(b);
+        } else if (b->transform().version() == b->syncedVersion_) {
+            continue;  // a sleeping body keeps its place, unless a parent moved
+        }
+        PullDynamic(*b);
     }
 }
 
 void PoseSync::PullKinematic(Rigidbody& b) {
-    if (!b.hasMovePosition_ && !b.hasMoveRotation_) return;
     Transform& t = b.transform();
     const Vec3 p = b.hasMovePosition_ ? b.movePosition_ : t.position();
     const Quat q = b.hasMoveRotation_ ? b.moveRotation_ : t.rotation();
@@ -122,8 +136,6 @@ void PoseSync::PullKinematic(Rigidbody& b) {
 
 void PoseSync::PullDynamic(Rigidbody& b) {
     Transform& t = b.transform();
-    // A sleeping body keeps its place even when a parent moved.
-    if (!b.body_->isActive() && t.version() == b.syncedVersion_) return;
     const btTransform& pose = b.body_->getWorldTransform();
     const Quat q = glm::normalize(bt::ToQuat(pose.getRotation()) * glm::inverse(b.offsetRotation_));
     t.SetPositionAndRotation(bt::ToVec3(pose.getOrigin()) - q * b.offsetPosition_, q);

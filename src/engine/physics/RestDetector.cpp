@@ -10,12 +10,6 @@
 
 namespace lf {
 
-btRigidBody* RestDetector::Dynamic(Rigidbody* b) {
-    btRigidBody* body = b->body_.get();
-    if (!body || !b->isInWorld_ || body->isStaticOrKinematicObject()) return nullptr;
-    return body;
-}
-
 namespace {
 
 void Restart(RestDetector::State& s, const btTransform& t) {
@@ -27,11 +21,9 @@ void Restart(RestDetector::State& s, const btTransform& t) {
 
 // Whether the body stayed near its anchor long enough (moving the anchor
 // when it left), and counts how long it has been slow.
-bool Rest(RestDetector::State& s, const btRigidBody& body, float step) {
-    const bool isAsleep = !body.isActive();
-    const bool hasWoken = s.wasAsleep && !isAsleep;
-    s.wasAsleep = isAsleep;
-    if (isAsleep) return true;
+bool Rest(RestDetector::State& s, const btRigidBody& body, float step, uint64_t steps) {
+    const bool hasWoken = s.awakeStep == RestDetector::kNotAwake || s.awakeStep + 1 != steps;
+    s.awakeStep = steps;
     const btTransform& t = body.getCenterOfMassTransform();
     if (hasWoken) {
         Restart(s, t);
@@ -64,42 +56,30 @@ uint8_t* RestDetector::IslandOf(const btRigidBody& body) {
     return &islands_[static_cast<size_t>(tag)];
 }
 
-void RestDetector::Update(const std::vector<Rigidbody*>& bodies, float step) {
-    // A world asleep costs a glance at each body.
-    bool isAnyAwake = false;
-    for (Rigidbody* b : bodies) {
-        const btRigidBody* body = Dynamic(b);
-        if (!body) continue;
-        if (!body->isActive()) {
-            b->rest_.wasAsleep = true;
-            continue;
-        }
-        isAnyAwake = true;
-    }
-    if (!isAnyAwake) return;
-    islands_.assign(bodies.size() * 2 + 1, kAtRest | kSlow);
-    for (Rigidbody* b : bodies) {
-        btRigidBody* body = Dynamic(b);
-        if (!body || !body->isActive()) continue;
-        const bool isAtRest = Rest(b->rest_, *body, step);
-        uint8_t* island = IslandOf(*body);
+void RestDetector::Update(const std::vector<Rigidbody*>& awake, float step) {
+    ++steps_;
+    if (awake.empty()) return;
+    std::fill(islands_.begin(), islands_.end(), kAtRest | kSlow);
+    for (Rigidbody* b : awake) {
+        btRigidBody& body = *b->body_;
+        const bool isAtRest = Rest(b->rest_, body, step, steps_);
+        uint8_t* island = IslandOf(body);
         if (!island) continue;
         if (!isAtRest) *island &= static_cast<uint8_t>(~kAtRest);
-        if (body->isActive() && b->rest_.slowSeconds < kSettleDelay) *island &= static_cast<uint8_t>(~kSlow);
+        if (b->rest_.slowSeconds < kSettleDelay) *island &= static_cast<uint8_t>(~kSlow);
     }
-    for (Rigidbody* b : bodies) {
-        btRigidBody* body = Dynamic(b);
-        if (!body || !body->isActive()) continue;
-        const uint8_t* island = IslandOf(*body);
+    for (Rigidbody* b : awake) {
+        btRigidBody& body = *b->body_;
+        const uint8_t* island = IslandOf(body);
         if (!island) continue;
         if (*island & kAtRest) {
-            body->setLinearVelocity(btVector3(0, 0, 0));
-            body->setAngularVelocity(btVector3(0, 0, 0));
-            body->setActivationState(ISLAND_SLEEPING);
-            b->rest_.wasAsleep = true;
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.setActivationState(ISLAND_SLEEPING);
+            b->rest_.awakeStep = kNotAwake;
         } else if (*island & kSlow) {
-            body->setLinearVelocity(body->getLinearVelocity() * (1 - kSettleDamping));
-            body->setAngularVelocity(body->getAngularVelocity() * (1 - kSettleDamping));
+            body.setLinearVelocity(body.getLinearVelocity() * (1 - kSettleDamping));
+            body.setAngularVelocity(body.getAngularVelocity() * (1 - kSettleDamping));
         }
     }
 }

@@ -41,26 +41,30 @@ public:
     // 1 + 2 cos(kAngle): a turn's rotation has a smaller trace the further it turns.
     static constexpr float kMinTrace = 1 + 2 * 0.99755f;
 
+    static constexpr uint64_t kNotAwake = UINT64_MAX;
+
     // What a body remembers between steps.
     struct State {
+        uint64_t awakeStep = kNotAwake;  // the last step it was awake after; a fresh body starts its rest where it is
         Vec3 anchor{0};
         float anchorBasis[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // rows of the rotation
         float seconds = 0;      // near the anchor
         float slowSeconds = 0;  // below the settling speeds
-        bool wasAsleep = true;  // a fresh body starts its rest where it is
     };
 
-    // After each Bullet step of `step` seconds, over every body of the world.
-    void Update(const std::vector<Rigidbody*>& bodies, float step);
+    // After each Bullet step of `step` seconds, over the dynamic bodies of
+    // the world that are awake, in the world's order. Sleeping bodies are
+    // not looked at: a body awake after a step it was not awake after the
+    // step before has woken.
+    void Update(const std::vector<Rigidbody*>& awake, float step);
 
 private:
-    // The body's Bullet body when it is dynamic and in the world, else none.
-    static btRigidBody* Dynamic(Rigidbody* b);
 
     enum : uint8_t { kAtRest = 1, kSlow = 2 };
     uint8_t* IslandOf(const btRigidBody& body);
 
     std::vector<uint8_t> islands_;  // by Bullet island tag, kept between steps to save allocating
+    uint64_t steps_ = 0;
 };
 
 }  // namespace lf

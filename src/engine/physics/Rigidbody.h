@@ -109,16 +109,25 @@ private:
     float ClosestDistance(const Vec3& point) const;
     btTransform BulletPose() const;
 
+    // What the passes around each step read for every body, sleeping or not,
+    // kept together so that a glance at a body is one cache line.
+    PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<btRigidBody> body_;
+    uint64_t syncedVersion_ = 0;  // the transform's version when poses last agreed
+    int depth_ = 0;               // transform depth, parents are written back first
+    bool isInWorld_ = false;
+    bool isKinematic_ = false;
+    bool hasMovePosition_ = false;
+    bool hasMoveRotation_ = false;
+    RestDetector::State rest_;  // its first field is read every step
+
     float mass_ = 1;
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     bool isUsingGravity_ = true;
-    bool isKinematic_ = false;
     int constraints_ = 0;
     bool isContinuous_ = false;
 
-    PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btCollisionShape> emptyShape_;
     std::vector<Collider*> colliders_;  // the parts of the shape, in child index order
@@ -130,13 +139,7 @@ private:
     Vec3 angularVelocity_{0, 0, 0};
     Vec3 movePosition_{0, 0, 0};
     Quat moveRotation_{1, 0, 0, 0};
-    uint64_t syncedVersion_ = 0;        // the transform's version when poses last agreed
-    int depth_ = 0;                     // transform depth, parents are written back first
-    bool isInWorld_ = false;
     bool isShapeDirty_ = true;
-    bool hasMovePosition_ = false;
-    bool hasMoveRotation_ = false;
-    RestDetector::State rest_;
 };
 
 }  // namespace lf

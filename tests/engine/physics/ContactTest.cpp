@@ -136,10 +136,15 @@ TEST_F(ContactTest, IgnoredLayersFallThroughEachOther) {
     GameObject& ghost = Ball("Ghost", {0, 1, 0});
     ghost.SetLayer(9);
     GameObject& ball = Ball("Ball", {3, 1, 0});
+    GameObject& late = Ball("Late", {-3, 1, 0});
     LayerCollisionMatrix::SetCollides(9, 10, false);
     Steps(60);
     EXPECT_LT(ghost.transform().position().y, -1);
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+
+    late.SetLayer(9);  // only the layer changes: the resting body is filtered anew
+    Steps(60);
+    EXPECT_LT(late.transform().position().y, -1);
 
     LayerCollisionMatrix::SetCollides(9, 10, true);
     ghost.transform().SetPosition({0, 1, 0});
