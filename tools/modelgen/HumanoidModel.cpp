@@ -1,5 +1,6 @@
 #include "tools/modelgen/HumanoidModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -7,6 +8,7 @@
 #include "tools/modelgen/HumanoidBones.h"
 #include "tools/modelgen/MeshWinding.h"
 #include "tools/modelgen/PartMeshBuilder.h"
+#include "tools/modelgen/TieredMesh.h"
 
 namespace lf::tools {
 
@@ -102,86 +104,117 @@ void BuildLeg(PartMeshBuilder& b, const Skeleton& s, const HumanoidDescription& 
     b.Ellipsoid(ankle + Vec3(0, -0.06f, 0.05f), {0.078f, 0.02f, 0.138f}, {0, 1, 0}, TypeSwatch::Sole, Follow(foot));
 }
 
-// The round head with its face: a sphere mapped by longitude and latitude,
-// the front at the middle of the image, so the face images paint on it
-// without stretching where the face is.
-std::shared_ptr<Mesh> HeadMesh(const HumanoidDescription& d) {
-    auto m = std::make_shared<Mesh>();
-    m->name = "Head";
-    const int segments = 40;
-    const int rings = 28;
+// Sides around of a round part, per detail tier: a sphere's segments and
+// rings, or a cylinder's segments.
+struct RoundTiers {
+    int segments[TieredMesh::kTiers];
+    int rings[TieredMesh::kTiers];
+};
+
+constexpr RoundTiers kHeadTiers{{40, 20, 12}, {28, 14, 8}};
+constexpr RoundTiers kEarTiers{{12, 8, 6}, {8, 5, 4}};
+
+// A sphere of `radii` placed by `place` into every tier of `m`.
+void TieredSphere(TieredMesh& m, const RoundTiers& k, const Mat4& place, float diameter, const Vec2& uv) {
+    for (int t = 0; t < TieredMesh::kTiers; ++t) {
+        MeshWinding::Append(m.tier(t), *MeshBuilder::Sphere(1, k.segments[t], k.rings[t]), place, uv);
+        // A meridian of r rings has 2r sides.
+        m.Note(t, diameter, std::min(k.segments[t], 2 * k.rings[t]));
+    }
+}
+
+void TieredCylinder(TieredMesh& m, const int (&segments)[TieredMesh::kTiers], float radius, float height,
+                    const Mat4& place, const Vec2& uv) {
+    for (int t = 0; t < TieredMesh::kTiers; ++t) {
+        MeshWinding::Append(m.tier(t), *MeshBuilder::Cylinder(radius, height, segments[t]), place, uv);
+        m.Note(t, 2 * radius, segments[t]);
+    }
+}
+
+// The round head's sphere, mapped by longitude and latitude with the front
+// at the middle of the image, so the face images paint on it without
+// stretching where the face is.
+void AppendHeadSphere(Mesh& m, const HumanoidDescription& d, int segments, int rings) {
     const Vec3 center(0, d.headUp, 0);
+    const uint32_t base = static_cast<uint32_t>(m.vertices.size());
     for (int r = 0; r <= rings; ++r) {
-        const float v = static_cast<float>(r) / rings;
+        const float v = static_cast<float>(r) / static_cast<float>(rings);
         const float pitch = (v - 0.5f) * kPi;
         for (int k = 0; k <= segments; ++k) {
-            const float u = static_cast<float>(k) / segments;
+            const float u = static_cast<float>(k) / static_cast<float>(segments);
             const float yaw = (u - 0.5f) * 2 * kPi;
             const Vec3 dir(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
             // A slightly egg-shaped head: fuller cheeks, a flatter crown.
             const Vec3 radii(d.headRadius * 1.02f, d.headRadius * 0.97f, d.headRadius);
-            m->vertices.push_back(center + dir * radii);
-            m->normals.push_back(glm::normalize(dir / radii));
-            m->uv.emplace_back(u, v);
+            m.vertices.push_back(center + dir * radii);
+            m.normals.push_back(glm::normalize(dir / radii));
+            m.uv.emplace_back(u, v);
         }
     }
     const int row = segments + 1;
     for (int r = 0; r < rings; ++r) {
         for (int k = 0; k < segments; ++k) {
-            const uint32_t a = static_cast<uint32_t>(r * row + k), b = a + 1, c = a + static_cast<uint32_t>(row),
+            const uint32_t a = base + static_cast<uint32_t>(r * row + k), b = a + 1, c = a + static_cast<uint32_t>(row),
                            e = c + 1;
-            m->indices.insert(m->indices.end(), {a, b, e, a, e, c});
+            m.indices.insert(m.indices.end(), {a, b, e, a, e, c});
         }
     }
-    MeshWinding::FaceOutwards(*m, center);
+    MeshWinding::FaceOutwards(m, center);
+}
+
+// The head with its face, and coarser tiers of it for when it is small on screen.
+std::shared_ptr<Mesh> HeadMesh(const HumanoidDescription& d) {
+    TieredMesh m;
+    for (int t = 0; t < TieredMesh::kTiers; ++t) {
+        AppendHeadSphere(m.tier(t), d, kHeadTiers.segments[t], kHeadTiers.rings[t]);
+        m.Note(t, 2 * d.headRadius * 1.02f, std::min(kHeadTiers.segments[t], 2 * kHeadTiers.rings[t]));
+    }
     // Ears: small ovals on the sides, coloured by the skin at that spot of the face image.
+    const Vec3 center(0, d.headUp, 0);
     for (float side : {-1.0f, 1.0f}) {
-        auto ear = MeshBuilder::Sphere(1, 12, 8);
         const Vec3 at = center + Vec3(side * d.headRadius * 0.98f, -0.01f, -0.01f);
         const Mat4 place = glm::translate(Mat4(1), at) * glm::scale(Mat4(1), Vec3(0.03f, 0.055f, 0.045f));
-        MeshWinding::Append(*m, *ear, place, Vec2(side < 0 ? 0.26f : 0.74f, 0.5f));
+        TieredSphere(m, kEarTiers, place, 0.11f, Vec2(side < 0 ? 0.26f : 0.74f, 0.5f));
     }
-    m->RecalculateBounds();
-    return m;
+    return m.Take("Head");
 }
 
 std::shared_ptr<Mesh> ShieldMesh(const HumanoidDescription& d) {
-    auto m = std::make_shared<Mesh>();
-    m->name = "Shield";
+    TieredMesh m;
     const Vec3 center(-d.foreArm * 0.5f, 0, -0.1f);
     // A round board facing -z (away from the forearm it is strapped to), a rim and a boss.
     const Mat4 face = glm::translate(Mat4(1), center) * glm::rotate(Mat4(1), kPi / 2, Vec3(1, 0, 0));
-    MeshWinding::Append(*m, *MeshBuilder::Cylinder(0.27f, 0.035f, 32), face, BodyPalette::Uv(TypeSwatch::Wood));
-    MeshWinding::Append(*m, *MeshBuilder::Cylinder(0.29f, 0.025f, 32),
-                        face * glm::translate(Mat4(1), Vec3(0, -0.012f, 0)), BodyPalette::Uv(TypeSwatch::MetalDark));
-    MeshWinding::Append(*m, *MeshBuilder::Sphere(0.07f, 16, 10),
-                        glm::translate(Mat4(1), center + Vec3(0, 0, -0.02f)) * glm::scale(Mat4(1), Vec3(1, 1, 0.6f)),
-                        BodyPalette::Uv(TypeSwatch::Metal));
-    m->RecalculateBounds();
-    return m;
+    constexpr int kBoard[TieredMesh::kTiers] = {32, 20, 12};
+    TieredCylinder(m, kBoard, 0.27f, 0.035f, face, BodyPalette::Uv(TypeSwatch::Wood));
+    TieredCylinder(m, kBoard, 0.29f, 0.025f, face * glm::translate(Mat4(1), Vec3(0, -0.012f, 0)),
+                   BodyPalette::Uv(TypeSwatch::MetalDark));
+    TieredSphere(m, {{16, 10, 8}, {10, 6, 4}},
+                 glm::translate(Mat4(1), center + Vec3(0, 0, -0.02f)) * glm::scale(Mat4(1), Vec3(0.07f, 0.07f, 0.042f)),
+                 0.14f, BodyPalette::Uv(TypeSwatch::Metal));
+    return m.Take("Shield");
 }
 
 std::shared_ptr<Mesh> ArmorMesh(const HumanoidDescription& d, bool isStraps) {
-    auto m = std::make_shared<Mesh>();
-    m->name = isStraps ? "ArmorStraps" : "Armor";
+    TieredMesh m;
     if (isStraps) {
         for (float side : {-1.0f, 1.0f}) {
             const Mat4 strap = glm::translate(Mat4(1), Vec3(side * 0.13f, d.shoulderUp + 0.02f, 0)) *
                                glm::scale(Mat4(1), Vec3(0.05f, 0.03f, 0.17f));
-            MeshWinding::Append(*m, *MeshBuilder::Sphere(1, 14, 10), strap, BodyPalette::Uv(TypeSwatch::Belt));
+            TieredSphere(m, {{14, 10, 8}, {10, 6, 4}}, strap, 0.34f, BodyPalette::Uv(TypeSwatch::Belt));
         }
-    } else {
-        // A breastplate over the chest's front, and a darker ridge down its middle.
-        const Vec3 r = d.chestRadii;
-        const Mat4 plate = glm::translate(Mat4(1), Vec3(0, 0.07f, 0.015f)) *
-                           glm::scale(Mat4(1), Vec3(r.x * 1.1f, r.y * 0.92f, r.z * 1.12f));
-        MeshWinding::Append(*m, *MeshBuilder::Sphere(1, 24, 16), plate, BodyPalette::Uv(TypeSwatch::Metal));
-        const Mat4 ridge = glm::translate(Mat4(1), Vec3(0, 0.06f, r.z * 1.08f)) *
-                           glm::scale(Mat4(1), Vec3(0.03f, r.y * 0.75f, 0.03f));
-        MeshWinding::Append(*m, *MeshBuilder::Sphere(1, 10, 10), ridge, BodyPalette::Uv(TypeSwatch::MetalDark));
+        return m.Take("ArmorStraps");
     }
-    m->RecalculateBounds();
-    return m;
+    // A breastplate over the chest's front, and a darker ridge down its middle.
+    const Vec3 r = d.chestRadii;
+    const Vec3 plateRadii(r.x * 1.1f, r.y * 0.92f, r.z * 1.12f);
+    const Mat4 plate = glm::translate(Mat4(1), Vec3(0, 0.07f, 0.015f)) * glm::scale(Mat4(1), plateRadii);
+    TieredSphere(m, {{24, 14, 10}, {16, 9, 6}}, plate, 2 * std::max({plateRadii.x, plateRadii.y, plateRadii.z}),
+                 BodyPalette::Uv(TypeSwatch::Metal));
+    const Mat4 ridge = glm::translate(Mat4(1), Vec3(0, 0.06f, r.z * 1.08f)) *
+                       glm::scale(Mat4(1), Vec3(0.03f, r.y * 0.75f, 0.03f));
+    // Seen from the front the ridge is a thin bar: its width is the round part.
+    TieredSphere(m, {{10, 8, 6}, {10, 5, 4}}, ridge, 0.06f, BodyPalette::Uv(TypeSwatch::MetalDark));
+    return m.Take("Armor");
 }
 
 std::shared_ptr<Mesh> CapMesh() {

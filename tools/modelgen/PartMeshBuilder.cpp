@@ -4,7 +4,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/LevelOfDetail.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace lf::tools {
@@ -51,7 +50,7 @@ void PartMeshBuilder::Ellipsoid(const Vec3& center, const Vec3& radii, const Vec
         const Tier& k = kTier[t];
         Append(*MeshBuilder::Sphere(1, k.sphereSegments, k.sphereRings), place, swatch, w, t);
         // A meridian of r rings has 2r sides.
-        Note(t, diameter, std::min(k.sphereSegments, 2 * k.sphereRings));
+        body_.Note(t, diameter, std::min(k.sphereSegments, 2 * k.sphereRings));
     }
 }
 
@@ -63,15 +62,8 @@ void PartMeshBuilder::Capsule(const Vec3& a, const Vec3& b, float radius, TypeSw
         Append(*MeshBuilder::Capsule(radius, length + 2 * radius, k.capsuleSegments, k.capsuleRingsPerCap), place,
                swatch, w, t);
         // A cap's quarter circle of r rings: a whole outline of 4r sides.
-        Note(t, 2 * radius, std::min(k.capsuleSegments, 4 * k.capsuleRingsPerCap));
+        body_.Note(t, 2 * radius, std::min(k.capsuleSegments, 4 * k.capsuleRingsPerCap));
     }
-}
-
-void PartMeshBuilder::Note(int tier, float diameter, int sides) {
-    const float worst = worstSides_[tier] == 0 ? 0 : LevelOfDetail::RoundLevelLimit(worstSides_[tier], worstDiameter_[tier]);
-    if (worstSides_[tier] != 0 && LevelOfDetail::RoundLevelLimit(sides, diameter) >= worst) return;
-    worstDiameter_[tier] = diameter;
-    worstSides_[tier] = sides;
 }
 
 void PartMeshBuilder::Append(const Mesh& shape, const Mat4& place, TypeSwatch swatch, const PartWeights& w, int tier) {
@@ -89,28 +81,13 @@ void PartMeshBuilder::Append(const Mesh& shape, const Mat4& place, TypeSwatch sw
         weights.emplace_back(1 - next, next, 0, 0);
     }
     const glm::ivec4 bones(w.bone, w.nextBone >= 0 ? w.nextBone : w.bone, 0, 0);
-    AppendTo(body_[tier], shape, place, uv, bones, weights);
+    AppendTo(body_.tier(tier), shape, place, uv, bones, weights);
     if (tier != 0) return;
     const Mat4 toBone = glm::inverse(boneRest_[static_cast<size_t>(w.bone)]) * place;
     AppendTo(segments_[w.bone], shape, toBone, uv, {}, {});
 }
 
-std::shared_ptr<Mesh> PartMeshBuilder::TakeBody(const std::string& name) {
-    auto m = std::make_shared<Mesh>(std::move(body_[0]));
-    m->name = name;
-    m->RecalculateBounds();
-    const float side = 2 * std::max({m->bounds.extents.x, m->bounds.extents.y, m->bounds.extents.z});
-    for (int t = 1; t < kTiers; ++t) {
-        auto level = std::make_shared<Mesh>(std::move(body_[t]));
-        level->name = name + " (level " + std::to_string(t) + ")";
-        level->RecalculateBounds();
-        // The part whose outline strays most decides where the level may start.
-        const float share = side > 0 ? worstDiameter_[t] / side : 1;
-        m->levels.push_back({level, LevelOfDetail::RoundLevelLimit(worstSides_[t], share)});
-    }
-    for (Mesh& b : body_) b = Mesh();
-    return m;
-}
+std::shared_ptr<Mesh> PartMeshBuilder::TakeBody(const std::string& name) { return body_.Take(name); }
 
 std::shared_ptr<Mesh> PartMeshBuilder::TakeSegment(int bone, const std::string& name) {
     auto it = segments_.find(bone);

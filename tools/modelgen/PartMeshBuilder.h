@@ -5,6 +5,7 @@
 
 #include "engine/render/Mesh.h"
 #include "tools/modelgen/BodyPalette.h"
+#include "tools/modelgen/TieredMesh.h"
 
 namespace lf::tools {
 
@@ -41,18 +42,13 @@ public:
     std::shared_ptr<Mesh> TakeSegment(int bone, const std::string& name);
 
     // Detail tiers of the body, finest first: tier 0 is the body itself.
-    static constexpr int kTiers = 3;
+    static constexpr int kTiers = TieredMesh::kTiers;
 
 private:
     void Append(const Mesh& shape, const Mat4& place, TypeSwatch swatch, const PartWeights& w, int tier);
-    void Note(int tier, float diameter, int sides);
 
     std::vector<Mat4> boneRest_;
-    Mesh body_[kTiers];
-    // Per coarser tier, the largest diameter a part's round section has
-    // compared with its sides there: that part strays first.
-    float worstDiameter_[kTiers] = {};
-    int worstSides_[kTiers] = {};
+    TieredMesh body_;
     std::map<int, Mesh> segments_;
 };
 

@@ -190,15 +190,24 @@ TEST_F(ModelFileTest, AMeshsLevelsReadBackAttachedFollowingTheSameSkin) {
     EXPECT_EQ(LevelOfDetail::Pick(mesh.shared(), 0.5f)->triangleCount(), 4u);
 }
 
-TEST_F(ModelFileTest, TheEnemyBodyDrawsFewerTrianglesFarAway) {
+TEST_F(ModelFileTest, TheEnemyBodyAndGearDrawFewerTrianglesFarAway) {
     Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
-    const auto body = Assets::Load<Mesh>("enemies/enemy.gltf#Body");
-    ASSERT_GE(body->levels.size(), 2u);
-    EXPECT_EQ(body->ValidateLevels(), "");
-    EXPECT_GT(body->levels[0].screenSize, 0.15f) << "an enemy across a room already takes a coarser level";
-    const Mesh& far = *LevelOfDetail::Pick(body.shared(), 0.05f);
-    EXPECT_LT(far.triangleCount() * 4, body->triangleCount());
-    EXPECT_EQ(far.bindposes.size(), body->bindposes.size());
+    // The share of the screen height each takes on an enemy across a room
+    // (the whole body about a quarter of it), where it must be coarser.
+    const struct {
+        const char* mesh;
+        float acrossRoom;
+    } cases[] = {{"Body", 0.15f}, {"Head", 0.04f}, {"Armor", 0.05f}, {"ArmorStraps", 0.03f}, {"Shield", 0.07f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mesh);
+        const auto mesh = Assets::Load<Mesh>(std::string("enemies/enemy.gltf#") + c.mesh);
+        ASSERT_GE(mesh->levels.size(), 2u);
+        EXPECT_EQ(mesh->ValidateLevels(), "");
+        EXPECT_GT(mesh->levels[0].screenSize, c.acrossRoom) << "across a room it already takes a coarser level";
+        const Mesh& far = *LevelOfDetail::Pick(mesh.shared(), c.acrossRoom / 3);
+        EXPECT_LT(far.triangleCount() * 3, mesh->triangleCount());
+        EXPECT_EQ(far.bindposes.size(), mesh->bindposes.size());
+    }
 }
 
 TEST_F(ModelFileTest, BrokenFilesAreRefusedNamingTheFileAndThePlace) {
