@@ -23,6 +23,8 @@
 #include "game/flow/GameLogic.h"
 #include "game/flow/Sound.h"
 #include "game/flow/UiManager.h"
+#include "game/levels/Map.h"
+#include "game/levels/ProgressionManager.h"
 #include "game/persistence/Parameter.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/player/Player.h"
@@ -424,8 +426,23 @@ Routine WeaponManager::UnlockItemRandomAnim(WeaponItem* winnerItem) {
 
 // ---- unlock panel ----
 
+namespace {
+
+constexpr float kMapAfterPanel = 0.5f;  // the unlock panel's hide, then the map
+
+Map* WorldMap() {
+    GameLogic* logic = GameLogic::ins.get();
+    return logic && logic->progressionManager ? logic->progressionManager->map.get() : nullptr;
+}
+
+}  // namespace
+
+// The world map follows the unlock panel; without one the next level does.
 void WeaponManager::ShowWorldMapOrTransition() const {
-    // The world map screen is not part of the game yet: the next level follows.
+    if (Map* map = WorldMap(); map && map->IsShow()) {
+        map->Active(0, true);
+        return;
+    }
     if (UiManager::ins) UiManager::ins->Transition1Play();
 }
 
@@ -539,7 +556,12 @@ void WeaponManager::ClickNextButton() {
     Show(buttonNextGo, false);
     Show(buttonAdd20RVGo, false);
     ActiveUnlockPanel(false);
-    ShowWorldMapOrTransition();
+    // The map opens once the panel has gone.
+    if (Map* map = WorldMap(); map && map->IsShow()) {
+        Invoke<&WeaponManager::ActiveTimer>(kMapAfterPanel);
+        return;
+    }
+    if (UiManager::ins) UiManager::ins->Transition1Play();
 }
 
 void WeaponManager::ActiveTimer() { ShowWorldMapOrTransition(); }

@@ -9,6 +9,7 @@
 #include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
 #include "game/levels/Level.h"
+#include "game/levels/Map.h"
 #include "game/levels/ProgressLive.h"
 #include "game/levels/ProgressionManager.h"
 #include "game/levels/Section.h"
@@ -219,6 +220,23 @@ TEST_F(GameFlowTest, WinningLevelTenRearrangesTheFirstWorldBeforeLevelEleven) {
     logic->NextGame();
     EXPECT_EQ(world.levels[8].get(), marker.get());
     EXPECT_EQ(ui->Level(), 11);
+}
+
+TEST_F(GameFlowTest, ABonusLevelKeepsTheLevelNumberUntilTheMapClearsTheFlag) {
+    progression->exclusiveWorld = progression->worlds[0];
+    ui->SetLevel(5);
+    WinLevel();
+    progression->map->isExclusiveLevel = true;  // the offer was taken
+    logic->NextGame();
+    EXPECT_EQ(ui->Level(), 5);
+    EXPECT_TRUE(logic->isGame);  // a bonus level starts at once
+    // Won: the map after it clears the flag before Next.
+    logic->isGame = false;
+    logic->isDoneTask = true;
+    progression->map->isExclusiveLevel = false;
+    logic->NextGame();
+    EXPECT_EQ(ui->Level(), 6);
+    EXPECT_EQ(store->save.level, 6);
 }
 
 class GameFlowStartTest : public FlowSceneFixture {};
