@@ -152,6 +152,10 @@ std::vector<float> SoundSynth::HeavyHit() {
 std::vector<float> SoundSynth::Coin() { return Tones({{988, 0.8f}, {1319, 1.0f}}, 0.07f, 0.12f); }
 std::vector<float> SoundSynth::Select() { return Tones({{660, 1.0f}, {880, 0.8f}}, 0.05f, 0.06f); }
 std::vector<float> SoundSynth::Success() { return Tones({{523, 0.9f}, {659, 0.9f}, {784, 1.0f}}, 0.09f, 0.18f); }
+// The world map opening or a level icon lighting: a rising chime.
+std::vector<float> SoundSynth::MapChime() { return Tones({{523, 0.7f}, {659, 0.8f}, {784, 0.9f}, {1047, 1.0f}}, 0.055f, 0.22f); }
+// One dot of a map path appearing: a short bright pluck.
+std::vector<float> SoundSynth::MapDot() { return Tones({{1568, 1.0f}}, 0.02f, 0.035f); }
 std::vector<float> SoundSynth::Alert() { return Tones({{220, 1.0f}, {185, 1.0f}}, 0.1f, 0.08f); }
 
 std::vector<float> SoundSynth::Click() {
@@ -576,6 +580,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"blade_swing", SoundSynth::BladeSwing},   {"blade_cut", SoundSynth::BladeCut},
         {"blast_crack", SoundSynth::BlastCrack},
         {"chest_open", SoundSynth::ChestOpen},     {"coins_pour", SoundSynth::CoinsPour},
+        {"map_chime", SoundSynth::MapChime},       {"map_dot", SoundSynth::MapDot},
     };
     return makers;
 }

@@ -34,6 +34,8 @@ public:
     static std::vector<float> Click();
     static std::vector<float> Select();
     static std::vector<float> Alert();
+    static std::vector<float> MapChime();
+    static std::vector<float> MapDot();
     static std::vector<float> Success();
     static std::vector<float> Alarm();
     static std::vector<float> Explosion();

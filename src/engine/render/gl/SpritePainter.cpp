@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/render/gl/Font.h"
+#include "engine/render/gl/MedalPainters.h"
+#include "engine/render/gl/PaintCanvas.h"
 #include "engine/render/gl/SignedDistance.h"
 #include "engine/core/Utf8.h"
 
@@ -16,33 +18,7 @@ namespace {
 using Sd = SignedDistance;
 constexpr Vec4 kWhite{1, 1, 1, 1};
 
-class Canvas {
-public:
-    explicit Canvas(int size) : image(size, size), pixel_(2.0f / static_cast<float>(size)) {}
-
-    void Fill(const std::function<float(Vec2)>& shape, const std::function<Vec4(Vec2)>& colour) {
-        const int n = image.width();
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const Vec2 p = ToShape(x, y);
-                const float cover = Sd::Coverage(shape(p), pixel_);
-                if (cover > 0) image.Blend(x, y, colour(p), cover);
-            }
-        }
-    }
-    void Fill(const std::function<float(Vec2)>& shape, Vec4 colour) {
-        Fill(shape, [colour](Vec2) { return colour; });
-    }
-    Vec2 ToShape(int x, int y) const {
-        const float n = static_cast<float>(image.width());
-        return Vec2((x + 0.5f) / n * 2 - 1, 1 - (y + 0.5f) / n * 2);
-    }
-
-    PixelImage image;
-
-private:
-    float pixel_;
-};
+using Canvas = PaintCanvas;
 
 using Painter = std::function<void(Canvas&)>;
 
@@ -255,7 +231,8 @@ void PaintChecker(Canvas& c) {
 }
 
 const std::map<std::string, Painter, std::less<>>& Painters() {
-    static const std::map<std::string, Painter, std::less<>> painters{
+    static const std::map<std::string, Painter, std::less<>> painters = [] {
+        std::map<std::string, Painter, std::less<>> all{
         {"square", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Box(p, {1.01f, 1.01f}, 0); }, kWhite); }},
         {"circle", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Circle(p, 0.96f); }, kWhite); }},
         {"ring", [](Canvas& c) { c.Fill([](Vec2 p) { return std::abs(Sd::Circle(p, 0.8f)) - 0.14f; }, kWhite); }},
@@ -335,7 +312,10 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"emoji4", Emoji(4)},
         {"emoji5", Emoji(5)},
         {"whip", PaintWhip},
-    };
+        };
+        MedalPainters::Add(all);
+        return all;
+    }();
     return painters;
 }
 
