@@ -46,6 +46,7 @@ constexpr const char* kProceedButtons[] = {
     "/Ads/Interstitial/Close",
     "/Hud/NoInternet",
     "/Hud/EndScreens/Completed/Next",
+    "/Hud/Map/Next",
     "/Hud/EndScreens/Failed/TryAgain",
     "/Hud/EndScreens/Failed/TryAgainAd",
     "/Hud/RateUs/Thanks/Card/Ok",
@@ -58,6 +59,11 @@ constexpr const char* kTrialReturn = "/Hud/TrialPanel/Card/Buttons/Return";
 // A video the bot asked for is watched to its end, when it pays, then closed.
 constexpr const char* kVideoClose = "/Ads/RewardedVideo/Card/Close";
 constexpr const char* kVideoDone = "/Ads/RewardedVideo/Card/Screen/Done";
+constexpr const char* kNoInternet = "/Hud/NoInternet";
+// The world map's bonus offer: watching asks for a video.
+constexpr const char* kBonusWatch = "/Hud/Map/Offer/Card/Watch";
+constexpr const char* kBonusSkip = "/Hud/Map/Offer/Card/Skip";
+constexpr float kTakeBonus = 0.5f;  // the chance of watching the video for the bonus level
 
 bool isActive(Scene& scene, const char* path) {
     const GameObject* g = scene.Find(path);
@@ -174,12 +180,30 @@ void AutoplayBot::Choose(Scene& scene, double now) {
 }
 
 bool AutoplayBot::PressShownButton(Scene& scene) {
+    if (AnswerBonusOffer(scene)) return true;
     for (const char* path : kProceedButtons) {
         if (!ConditionCheck::isUiShown(scene, path)) continue;
+        // No video came for the bonus level: the offer, still up, is skipped next.
+        if (std::string_view(path) == kNoInternet && isBonusAsked_) {
+            isBonusAsked_ = false;
+            isBonusRefused_ = true;
+        }
         Begin("button", {Step(TypeAction::Tap, {Ui(path)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
         return true;
     }
     return false;
+}
+
+// The bonus offer after the fifth level of a group: by its own draw the bot
+// watches the video for it, unless no video came when it last asked.
+bool AutoplayBot::AnswerBonusOffer(Scene& scene) {
+    if (!ConditionCheck::isUiShown(scene, kBonusWatch)) return false;
+    const bool isTaken = !isBonusRefused_ && Draw() < kTakeBonus;
+    isBonusRefused_ = false;
+    isBonusAsked_ = isTaken;
+    Begin(isTaken ? "bonus taken" : "bonus skipped",
+          {Step(TypeAction::Tap, {Ui(isTaken ? kBonusWatch : kBonusSkip)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+    return true;
 }
 
 // A rating of one to five stars, as players give them; once chosen the

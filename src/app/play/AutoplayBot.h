@@ -19,7 +19,8 @@ class Scene;
 // level with a tap, waits for the view to settle after a walk, goes for
 // the nearest enemy it can touch, drags shields away, taps heads, throws
 // bodies standing near an edge over it, answers the rate prompt with a
-// seeded rating, presses on through the end screens, and tries again after
+// seeded rating, presses on through the end screens and the world map
+// (taking the bonus level for a video by its own draw), and tries again after
 // a loss. Each move is a short plan of scenario steps, so the bot's hand is
 // exactly a scenario's. Its choices come from its own seeded
 // source, never the game's.
@@ -35,7 +36,7 @@ public:
     std::string endReason() const override { return "levels done"; }
 
     // Plans begun, by kind ("start", "button", "rate", "head", "throw off edge", "shield off",
-    // "trial keep", "trial return").
+    // "trial keep", "trial return", "bonus taken", "bonus skipped").
     const nlohmann::ordered_json& moves() const { return moves_; }
     // How the lent whip's offer of the level (by its place in the run) was
     // last answered: "kept" or "returned"; none where no offer came.
@@ -46,6 +47,7 @@ private:
     bool RunPlan(GameSession& session);
     void Choose(Scene& scene, double now);
     bool PressShownButton(Scene& scene);
+    bool AnswerBonusOffer(Scene& scene);
     bool AnswerRatePrompt(Scene& scene);
     bool AnswerTrial(Scene& scene);
     bool CloseWatchedVideo(Scene& scene);
@@ -63,6 +65,8 @@ private:
     double lastEnded_ = -1;
     double settledAt_ = 0;  // when the view has come to rest after the last walk
     bool isFinished_ = false;
+    bool isBonusAsked_ = false;    // the bonus level's video was asked for
+    bool isBonusRefused_ = false;  // and none came
     nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
     int trialOffers_ = 0;
     std::map<int, std::string> trialAnswers_;  // by the level's place in the run

@@ -76,7 +76,8 @@ void PlayWatcher::ReadAnalytics(double now) {
         if (e.service != TypeAnalytics::Progression) continue;
         const int stage = StageNumber(e.name);
         if (e.status == TypeProgressionStatus::Start) {
-            levels_.push_back({.level = stage, .began = now});
+            const bool isBonus = GameLogic::ins && GameLogic::ins->isExclusiveLevel();
+            levels_.push_back({.level = stage, .bonus = isBonus, .began = now});
             continue;
         }
         Level* l = Current();
@@ -108,6 +109,7 @@ nlohmann::ordered_json PlayWatcher::LevelsJson(double now) const {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const Level& l : levels_) {
         out.push_back({{"level", l.level},
+                       {"bonus", l.bonus},
                        {"result", l.result},
                        {"seconds", Rounded((l.ended >= 0 ? l.ended : now) - l.began)},
                        {"strikes", l.strikes},

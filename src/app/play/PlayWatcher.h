@@ -10,7 +10,8 @@ class Scene;
 
 // Watches a run from outside the game and keeps one entry per level
 // started: its number, how it ended, how long it took (real seconds) and
-// the strikes, kills and head shots in it, and the whip lent in it. Levels are told apart by the
+// the strikes, kills and head shots in it, the whip lent in it and whether
+// it was a bonus level. Levels are told apart by the
 // game's own progression events (start, complete, fail); kills and head
 // shots come from the missions' counts, strikes from the weapon going into
 // a strike. A revive goes on in the same entry.
@@ -18,6 +19,7 @@ class PlayWatcher {
 public:
     struct Level {
         int level = 0;
+        bool bonus = false;  // a bonus level, played for the level before it
         std::string result = "unfinished";  // "won", "lost"
         double began = 0;
         double ended = -1;  // < 0: still running

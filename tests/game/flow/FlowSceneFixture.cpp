@@ -149,7 +149,16 @@ void FlowSceneFixture::BuildProgression() {
     GameObject& g = Make("Progression");
     progression = &g.AddComponent<ProgressionManager>();
     logic->progressionManager = progression;
-    progression->map = &g.AddComponent<Map>();
+    // The world map on a panel of its own, whose opening lays it out and runs
+    // its done animation: a won level goes on through its Next button.
+    GameObject& mapPanel = Make("Map", &g);
+    Map& map = mapPanel.AddComponent<Map>();
+    map.mapAnim = &MakePanel(mapPanel, "ui/map_panel.controller.json");
+    map.buttonNextGo = &Make("Next", &mapPanel);
+    map.buttonNextGo->SetActive(false);
+    Make("Board", &mapPanel);  // what its opening moves
+    Make("Title", &mapPanel);
+    progression->map = &map;
     GameObject& bar = Make("ProgressBar", &g);
     auto& progressBar = bar.AddComponent<ProgressBar>();
     progressBarView = &Make("View", &bar);

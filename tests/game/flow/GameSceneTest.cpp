@@ -57,7 +57,7 @@ protected:
                                  "body_impact", "body_impact_dead", "explosion", "zap_swing", "zap", "fire_swing",
                                  "fire_hit", "warp_swing", "warp_hit", "bubble_swing", "bubble_pop", "blade_swing",
                                  "blade_cut", "blast_crack", "hit_heavy", "balloon_pop", "crate_break", "barrel_blast",
-                                 "chicken_cluck", "chicken_squawk", "thorns", "switch_clunk"}) {
+                                 "chicken_cluck", "chicken_squawk", "thorns", "switch_clunk", "map_chime", "map_dot"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
         AppInfo::SetPersistentDataPath(dir.path());
@@ -172,13 +172,17 @@ TEST_F(GameSceneTest, TheSkinShopOpensFromTheMenuWithATabPerGroupAndACardPerSkin
     EXPECT_FALSE(isShown("/Hud/SkinButton"));
 }
 
-TEST_F(GameSceneTest, WinningShowsTheCompletedScreenAndNextLeadsToLevelTwo) {
+TEST_F(GameSceneTest, WinningShowsTheCompletedScreenThenTheMapWhoseNextLeadsToLevelTwo) {
     Start();
     Tap("/Hud/StartArea");
     WinByKillingEveryone();
     ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/EndScreens/Completed/Next"); }, 120));
     EXPECT_EQ(TextOf("/Hud/EndScreens/Completed/Caption"), "关卡 1已完成");
     Tap("/Hud/EndScreens/Completed/Next");
+    ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/Map/Next"); }, 600));
+    EXPECT_EQ(UiManager::ins->Level(), 1);
+    EXPECT_TRUE(isShown("/Hud/Map/Board/Icons/Icon1/Marker"));  // level 2 is the one to play
+    Tap("/Hud/Map/Next");
     ASSERT_TRUE(RunUntil([&] { return UiManager::ins->Level() == 2; }, 120));
     ASSERT_TRUE(RunUntil([&] { return !isShown("/Hud/EndScreens/Completed"); }, 120));
     EXPECT_EQ(TextOf("/Hud/LevelPanel/Caption"), "关卡 2");

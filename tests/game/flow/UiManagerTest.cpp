@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
+#include "game/levels/Map.h"
+#include "game/levels/ProgressionManager.h"
 #include "game/levels/Level.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/player/Player.h"
@@ -135,9 +137,14 @@ TEST_F(UiManagerTest, AFlyInAddsTheWholeShareOfEachCoinThatArrivesInTime) {
     }
 }
 
-TEST_F(UiManagerTest, AFlyInForALevelRewardEndsInTheTransitionToTheNextLevel) {
+TEST_F(UiManagerTest, AFlyInForALevelRewardEndsInTheWorldMapWhoseNextLeadsToTheNextLevel) {
     WinLevel();
     ui->AddMoneyAnim(25);
+    Map& map = *progression->map;
+    ASSERT_TRUE(RunUntil([&] { return map.buttonNextGo->activeSelf(); }, 600));
+    EXPECT_TRUE(map.IsActive());
+    EXPECT_EQ(ui->Level(), 1);
+    map.ClickButtonNext();
     ASSERT_TRUE(RunUntil([&] { return ui->Level() == 2; }, 300));
     EXPECT_EQ(ui->Money(), 24);
 }
