@@ -157,9 +157,13 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return isTakeShown() || isDoubleShown(); }, 300));
         EXPECT_TRUE(isPanelShown());
     }
-    // The chain after the reward ends in the unlock panel, which without a
-    // panel of its own grants the fill and plays the transition to level 2.
+    // The chain after the reward goes through the unlock panel, which without
+    // a panel of its own grants the fill, and the world map, whose Next plays
+    // the transition to level 2.
     void ExpectChainGoesOn() {
+        Map& map = *progression->map;
+        ASSERT_TRUE(RunUntil([&] { return map.buttonNextGo->activeSelf(); }, 600));
+        map.ClickButtonNext();
         ASSERT_TRUE(RunUntil([&] { return ui->Level() == 2; }, 600));
         EXPECT_EQ(unlockFill(), 30);
     }
