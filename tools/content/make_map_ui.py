@@ -2,8 +2,8 @@
 """Writes the screens that show the player's way through the levels: the
 world map panel (ten level icons on a winding road, the dotted paths that
 grow between them, the current and next world, the bonus icon with its own
-path and the bonus offer), the menu's progress bar of ten units, the level
-gem of the completed screen, and their sprites, animator controllers and
+path and the bonus offer), the menu's progress bar of ten units, the boss
+life bar, and their sprites, animator controllers and
 clips. Run it from the repository root after changing a number below; what
 it writes is ordinary content and is committed.
 
@@ -459,6 +459,23 @@ def progress_bar():
                [view])
 
 
+# ---- the boss life bar -----------------------------------------------------
+
+def boss_bar():
+    width, height = 640, 56
+    view = obj("View", [stretch()], [
+        obj("Back", [rect((20, 0), (width + 24, height + 24)), image("ad_panel", "#1A0608D8", imageType=1)]),
+        obj("Track", [rect((20, 0), (width, height)), image(color="#4A1014")]),
+        obj("Fill", [rect((20, 0), (width, height)),
+                     image(color="#F0384A", imageType=3, fillMethod=0, fillOrigin=0)]),
+        obj("Shine", [rect((20, height / 4), (width, height / 2)), image(color="#FFFFFF2A")]),
+        obj("Icon", [rect((-width / 2 - 10, 0), (120, 120)), image("event_boss_big", preserveAspect=True)]),
+    ], active=False)
+    return obj("BossBar", [rect((0, -300), (width + 160, 130), anchor=(0.5, 1)),
+                           {"type": "ProgressLive", "progressGo": "#root/View", "progressIm": "#root/View/Fill:Image"}],
+               [view])
+
+
 def main():
     for name, (shape, tint, size) in SPRITES.items():
         s = {"shape": shape, "pixelSize": [size, size]}
@@ -468,6 +485,7 @@ def main():
     map_clips()
     write(UI + "/map.json", map_panel())
     write(UI + "/progress_bar.json", progress_bar())
+    write(UI + "/boss_bar.json", boss_bar())
 
 
 if __name__ == "__main__":
