@@ -152,11 +152,8 @@ void main() {
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = -normal;
     float diffuse = max(dot(normal, uLightDirection), 0.0);
-    // A side turned from the sun gets none of its light, shadowed or not:
-    // the shadow map is read only where it can change the colour.
-    vec3 sun = diffuse > 0.0 ? uLightColor * diffuse * ShadowFactor(normal) : vec3(0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vec3 light = ambient + sun + PointLight(normal);
+    vec3 light = ambient + uLightColor * diffuse * ShadowFactor(normal) + PointLight(normal);
     vec3 lit = albedo.rgb * light;
     lit = mix(lit, albedo.rgb, uUnlit);
     lit += uShockColor.rgb + uEmission;
