@@ -32,6 +32,8 @@ constexpr float kCasterReach = 60;  // how far behind the shadowed view a caster
 constexpr GLuint kBonesBinding = 0;
 constexpr int kShadowUnit = 1;
 constexpr float kFilterReachTexels = 2;  // four taps 0.75 texel out, each filtering over one more texel
+constexpr float kFloorStripPixels = 32;  // how finely a floor's shadowed part follows the shadows
+constexpr size_t kMaxFloorDraws = 24;    // each draw of a floor runs its vertices again
 
 // World units one texel of the orthographic map `lightViewProjection` spans across.
 float TexelWorldSize(const Mat4& lightViewProjection, int mapSize) {
@@ -347,24 +349,38 @@ void SceneRenderer::DrawFloor(const Item& item, const Vec4& viewport, Stats& sta
         return;
     }
     const float margin = kFilterReachTexels * TexelWorldSize(lightViewProjection_, shadowMap_.size());
-    const auto region = ShadowFootprint::OnFloor(item.bounds, casterBounds_, frame_.lights.sun->transform().forward(),
-                                                 viewProjection_, margin);
-    if (!region) {
+    const auto regions = ShadowFootprint::EachOnFloor(item.bounds, casterBounds_,
+                                                      frame_.lights.sun->transform().forward(), viewProjection_, margin);
+    if (!regions) {
         DrawItem(item, stats);
         return;
     }
-    // The shadowed program where shadows can fall, the plain one around it:
+    // The shadowed program where shadows can fall, the plain one elsewhere:
     // every pixel drawn once, each sampling the map only where it may matter.
-    const Vec4 inner = ShadowFootprint::ToPixels(*region, viewport);
+    // Strips around each caster's shadow follow a crowd's gaps; when they cut
+    // the floor into too many draws, one rectangle around all of them serves.
+    std::vector<Vec4> areas;
+    ShadowFootprint::Rect all;
+    for (const ShadowFootprint::Rect& r : *regions) {
+        areas.push_back(ShadowFootprint::ToPixels(r, viewport));
+        all = {std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1), std::max(all.y1, r.y1)};
+    }
+    ShadowFootprint::Split split = ShadowFootprint::Partition(areas, viewport, kFloorStripPixels);
+    if (split.shadowed.size() + split.plain.size() > kMaxFloorDraws) {
+        const Vec4 inner = ShadowFootprint::ToPixels(all, viewport);
+        split.shadowed.clear();
+        if (inner.z > 0 && inner.w > 0) split.shadowed.push_back(inner);
+        split.plain = ShadowFootprint::Around(inner, viewport);
+    }
     const auto scissor = [](const Vec4& r) {
         glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.z), static_cast<GLsizei>(r.w));
     };
-    if (inner.z > 0 && inner.w > 0) {
-        scissor(inner);
+    for (const Vec4& r : split.shadowed) {
+        scissor(r);
         DrawItem(item, stats);
     }
-    for (const Vec4& band : ShadowFootprint::Around(inner, viewport)) {
-        scissor(band);
+    for (const Vec4& r : split.plain) {
+        scissor(r);
         DrawItem(item, stats, false);
     }
     scissor(viewport);

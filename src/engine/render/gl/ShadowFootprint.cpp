@@ -37,21 +37,23 @@ Bounds BoxAround(const std::array<Vec3, 16>& points) {
 
 }  // namespace
 
-std::optional<ShadowFootprint::Rect> ShadowFootprint::OnFloor(const Bounds& floor, const std::vector<Bounds>& casters,
-                                                              const Vec3& lightDirection, const Mat4& viewProjection,
-                                                              float margin) {
+std::optional<std::vector<ShadowFootprint::Rect>> ShadowFootprint::EachOnFloor(const Bounds& floor,
+                                                                             const std::vector<Bounds>& casters,
+                                                                             const Vec3& lightDirection,
+                                                                             const Mat4& viewProjection, float margin) {
     const Vec3 light = glm::normalize(lightDirection);
     if (!(light.y < -kMinLightDrop)) return std::nullopt;
     const Frustum view(viewProjection);
     const float low = floor.min().y;
     const float high = floor.max().y;
-    Rect rect;
+    std::vector<Rect> rects;
     for (const Bounds& caster : casters) {
         // Light from above lays nothing on the floor from below it.
         if (caster.max().y + margin < low) continue;
         const Bounds wide{caster.center, caster.extents + Vec3(margin)};
         const auto points = SlidCorners(wide, light, low, high);
         if (!view.Intersects(BoxAround(points))) continue;
+        Rect rect;
         for (const Vec3& p : points) {
             const Vec4 clip = viewProjection * Vec4(p, 1);
             if (clip.w < kMinDepth) return std::nullopt;
@@ -62,13 +64,28 @@ std::optional<ShadowFootprint::Rect> ShadowFootprint::OnFloor(const Bounds& floo
             rect.x1 = std::max(rect.x1, x);
             rect.y1 = std::max(rect.y1, y);
         }
+        rect.x0 = std::max(rect.x0, -1.0f);
+        rect.y0 = std::max(rect.y0, -1.0f);
+        rect.x1 = std::min(rect.x1, 1.0f);
+        rect.y1 = std::min(rect.y1, 1.0f);
+        if (!rect.isEmpty()) rects.push_back(rect);
     }
-    if (rect.isEmpty()) return rect;
-    rect.x0 = std::max(rect.x0, -1.0f);
-    rect.y0 = std::max(rect.y0, -1.0f);
-    rect.x1 = std::min(rect.x1, 1.0f);
-    rect.y1 = std::min(rect.y1, 1.0f);
-    return rect;
+    return rects;
+}
+
+std::optional<ShadowFootprint::Rect> ShadowFootprint::OnFloor(const Bounds& floor, const std::vector<Bounds>& casters,
+                                                              const Vec3& lightDirection, const Mat4& viewProjection,
+                                                              float margin) {
+    const auto each = EachOnFloor(floor, casters, lightDirection, viewProjection, margin);
+    if (!each) return std::nullopt;
+    Rect all;
+    for (const Rect& r : *each) {
+        all.x0 = std::min(all.x0, r.x0);
+        all.y0 = std::min(all.y0, r.y0);
+        all.x1 = std::max(all.x1, r.x1);
+        all.y1 = std::max(all.y1, r.y1);
+    }
+    return all;
 }
 
 Vec4 ShadowFootprint::ToPixels(const Rect& rect, const Vec4& viewport) {
@@ -96,6 +113,59 @@ std::vector<Vec4> ShadowFootprint::Around(const Vec4& inner, const Vec4& viewpor
     if (innerTop < top) out.push_back({viewport.x, innerTop, viewport.z, top - innerTop});
     if (inner.x > viewport.x) out.push_back({viewport.x, inner.y, inner.x - viewport.x, inner.w});
     if (innerRight < right) out.push_back({innerRight, inner.y, right - innerRight, inner.w});
+    return out;
+}
+
+namespace {
+
+// Runs [x0, x1) a strip's areas cover, joined where closer than `join`.
+std::vector<Vec2> RunsIn(const std::vector<Vec4>& areas, float y0, float y1, float join) {
+    std::vector<Vec2> runs;
+    for (const Vec4& a : areas) {
+        if (a.z > 0 && a.w > 0 && a.y < y1 && a.y + a.w > y0) runs.emplace_back(a.x, a.x + a.z);
+    }
+    std::sort(runs.begin(), runs.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
+    std::vector<Vec2> joined;
+    for (const Vec2& r : runs) {
+        if (!joined.empty() && r.x <= joined.back().y + join) {
+            joined.back().y = std::max(joined.back().y, r.y);
+        } else {
+            joined.push_back(r);
+        }
+    }
+    return joined;
+}
+
+void AddStrip(ShadowFootprint::Split& out, const std::vector<Vec2>& runs, const Vec4& viewport, float y0, float y1) {
+    float x = viewport.x;
+    for (const Vec2& r : runs) {
+        if (r.x > x) out.plain.push_back({x, y0, r.x - x, y1 - y0});
+        out.shadowed.push_back({r.x, y0, r.y - r.x, y1 - y0});
+        x = r.y;
+    }
+    const float right = viewport.x + viewport.z;
+    if (x < right) out.plain.push_back({x, y0, right - x, y1 - y0});
+}
+
+}  // namespace
+
+ShadowFootprint::Split ShadowFootprint::Partition(const std::vector<Vec4>& areas, const Vec4& viewport, float strip) {
+    Split out;
+    const float top = viewport.y + viewport.w;
+    float start = viewport.y;
+    std::vector<Vec2> pending;
+    for (float y = viewport.y; y < top; y += strip) {
+        const float next = std::min(y + strip, top);
+        std::vector<Vec2> runs = RunsIn(areas, y, next, strip);
+        for (Vec2& r : runs) r = Vec2(std::max(r.x, viewport.x), std::min(r.y, viewport.x + viewport.z));
+        std::erase_if(runs, [](const Vec2& r) { return r.y <= r.x; });
+        if (y > start && runs != pending) {
+            AddStrip(out, pending, viewport, start, y);
+            start = y;
+        }
+        pending = std::move(runs);
+    }
+    if (start < top) AddStrip(out, pending, viewport, start, top);
     return out;
 }
 

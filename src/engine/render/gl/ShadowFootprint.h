@@ -31,6 +31,21 @@ public:
     // or a shadow reaches behind the camera; the floor then samples everywhere.
     static std::optional<Rect> OnFloor(const Bounds& floor, const std::vector<Bounds>& casters,
                                        const Vec3& lightDirection, const Mat4& viewProjection, float margin);
+    // The same, one rectangle per caster whose shadow the view sees.
+    static std::optional<std::vector<Rect>> EachOnFloor(const Bounds& floor, const std::vector<Bounds>& casters,
+                                                        const Vec3& lightDirection, const Mat4& viewProjection,
+                                                        float margin);
+
+    // Pixel rectangles (x, y, width, height) that cover `viewport` once: the
+    // shadowed ones cover every rectangle of `areas`, the plain ones the rest.
+    // The viewport is cut into strips `strip` pixels high, each strip into the
+    // runs the areas cover and the runs between them (runs closer than
+    // `strip` join); strips cut alike are joined.
+    struct Split {
+        std::vector<Vec4> shadowed;
+        std::vector<Vec4> plain;
+    };
+    static Split Partition(const std::vector<Vec4>& areas, const Vec4& viewport, float strip);
 
     // Up to four pixel rectangles (x, y, width, height) that cover `viewport`
     // outside `inner`, which lies within it.

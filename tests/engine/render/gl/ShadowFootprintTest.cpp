@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/render/gl/ShadowFootprint.h"
 
 namespace lf::test {
@@ -89,6 +91,53 @@ TEST(ShadowFootprintTest, PixelsRoundOutwardsAndTheBandsCoverTheRest) {
                 int covered = in(c.inner) ? 1 : 0;
                 for (const Vec4& b : bands) covered += in(b) ? 1 : 0;
                 ASSERT_EQ(covered, 1) << c.name << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+
+TEST(ShadowFootprintTest, EachCastersShadowHasItsOwnRectangleInsideTheWholeOne) {
+    const Bounds farPost{{6, 1, 6}, {0.25f, 1, 0.25f}};
+    const Vec3 light(1, -1, 0);
+    const auto each = ShadowFootprint::EachOnFloor(kGround, {kPost, farPost}, light, kView, 0.1f);
+    const auto all = ShadowFootprint::OnFloor(kGround, {kPost, farPost}, light, kView, 0.1f);
+    ASSERT_TRUE(each && all);
+    ASSERT_EQ(each->size(), 2u);
+    EXPECT_TRUE(Holds((*each)[0], {2.25f, 0, 0}) && !Holds((*each)[0], {8.25f, 0, 6}));
+    EXPECT_TRUE(Holds((*each)[1], {8.25f, 0, 6}) && !Holds((*each)[1], {2.25f, 0, 0}));
+    for (const auto& r : *each) {
+        EXPECT_TRUE(r.x0 >= all->x0 && r.x1 <= all->x1 && r.y0 >= all->y0 && r.y1 <= all->y1);
+    }
+}
+
+TEST(ShadowFootprintTest, StripsCoverEveryAreaAndEachPixelOnce) {
+    const Vec4 viewport(0, 0, 320, 200);
+    const struct {
+        const char* name;
+        std::vector<Vec4> areas;
+        size_t maxRects;
+    } cases[] = {
+        {"no shadows", {}, 1},
+        {"one in the middle", {{100, 80, 40, 30}}, 5},
+        {"two far apart in a row", {{20, 90, 30, 20}, {250, 95, 30, 20}}, 7},
+        {"two close together join", {{100, 90, 30, 20}, {140, 90, 30, 20}}, 5},
+        {"touching the edges", {{0, 0, 320, 10}, {300, 150, 20, 50}}, 6},
+    };
+    for (const auto& c : cases) {
+        const auto split = ShadowFootprint::Partition(c.areas, viewport, 32);
+        EXPECT_LE(split.shadowed.size() + split.plain.size(), c.maxRects) << c.name;
+        const auto in = [](const Vec4& r, float x, float y) { return x >= r.x && x < r.x + r.z && y >= r.y && y < r.y + r.w; };
+        for (float y = 0.5f; y < viewport.w; y += 1) {
+            for (float x = 0.5f; x < viewport.z; x += 1) {
+                int shadowed = 0, plain = 0;
+                for (const Vec4& r : split.shadowed) shadowed += in(r, x, y) ? 1 : 0;
+                for (const Vec4& r : split.plain) plain += in(r, x, y) ? 1 : 0;
+                ASSERT_EQ(shadowed + plain, 1) << c.name << " at " << x << ", " << y;
+                const bool isInArea = std::any_of(c.areas.begin(), c.areas.end(), [&](const Vec4& a) { return in(a, x, y); });
+                if (isInArea) {
+                    ASSERT_EQ(shadowed, 1) << c.name << ": an area drawn plain at " << x << ", " << y;
+                }
             }
         }
     }
