@@ -10,6 +10,7 @@
 #include "app/play/PlayWatcher.h"
 #include "app/play/ScenarioPlayer.h"
 #include "app/play/TargetResolver.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -61,6 +62,7 @@ constexpr const char* kVideoClose = "/Ads/RewardedVideo/Card/Close";
 constexpr const char* kVideoDone = "/Ads/RewardedVideo/Card/Screen/Done";
 constexpr const char* kNoInternet = "/Hud/NoInternet";
 // The world map's bonus offer: watching asks for a video.
+constexpr const char* kMap = "/Hud/Map";
 constexpr const char* kBonusWatch = "/Hud/Map/Offer/Card/Watch";
 constexpr const char* kBonusSkip = "/Hud/Map/Offer/Card/Skip";
 constexpr float kTakeBonus = 0.5f;  // the chance of watching the video for the bonus level
@@ -197,7 +199,12 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
 // The bonus offer after the fifth level of a group: by its own draw the bot
 // watches the video for it, unless no video came when it last asked.
 bool AutoplayBot::AnswerBonusOffer(Scene& scene) {
-    if (!ConditionCheck::isUiShown(scene, kBonusWatch)) return false;
+    // An answer holds until the map has closed: the video's card lies over the
+    // offer while it plays, and its reward closes the map half a second after.
+    const GameObject* map = scene.Find(kMap);
+    const Animator* panel = map ? map->GetComponent<Animator>() : nullptr;
+    if (!panel || !panel->GetBool("isActive")) isBonusAsked_ = false;
+    if (isBonusAsked_ || !ConditionCheck::isUiShown(scene, kBonusWatch)) return false;
     const bool isTaken = !isBonusRefused_ && Draw() < kTakeBonus;
     isBonusRefused_ = false;
     isBonusAsked_ = isTaken;

@@ -71,6 +71,11 @@ bool Map::IsShow() {
 }
 
 void Map::Active(int type, bool isActive) {
+    // A second opening after a won level, while the map is up or closing
+    // toward the next level, would run its done animation once more: after
+    // the bonus offer was taken, that clears the bonus flag in the middle of
+    // the bonus level.
+    if (isActive && type == 0 && (IsActive() || IsInvoking<&Map::ClosePanemAction>())) return;
     typeActive = type;
     SetIsActive(isActive);
     PlayActive();
@@ -201,9 +206,12 @@ void Map::ClickPlayExclusiveLevel(bool isRv) {
     // Only the offer's own buttons answer it, and only while it is up: a second tap
     // on skip would grow the bonus path twice.
     if (!exclusivePanelAnim || !exclusivePanelAnim->GetBool("isActive")) return;
+    // Nor while its video is out: its reward, half a second after the close,
+    // answers the offer; a second video or a skip meanwhile would answer it twice.
+    RewardedVideoAds* video = AdsManager::ins ? AdsManager::ins->rewardedVideo.get() : nullptr;
+    if (video && video->typeRVAds == kBonusRewardKind) return;
     ClickFeedback();
     if (isRv) {
-        RewardedVideoAds* video = AdsManager::ins ? AdsManager::ins->rewardedVideo.get() : nullptr;
         if (video) video->ClickShowAds(kBonusPlacement);
         if (AdsManager::IsRewardedVideoAvailable() && video) {
             video->ShowAds(kBonusPlacement, kBonusRewardKind);

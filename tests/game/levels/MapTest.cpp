@@ -21,6 +21,8 @@
 #include "game/levels/ProgressionManager.h"
 #include "game/levels/World.h"
 #include "game/persistence/SaveSystem.h"
+#include "game/services/AdsManager.h"
+#include "game/services/RewardedVideoAds.h"
 
 namespace lf::test {
 namespace {
@@ -241,6 +243,35 @@ TEST_F(MapTest, TheVideosRewardSetsTheBonusFlagAndClosesTheMap) {
     EXPECT_TRUE(map->isExclusiveLevel);
     EXPECT_FALSE(isOfferShown());
     EXPECT_FALSE(map->IsActive());
+}
+
+TEST_F(MapTest, WhileTheBonusVideoIsOutTheOffersButtonsDoNothing) {
+    GameObject& ads = scene->CreateObject("Ads");
+    AdsManager& manager = Quiet(ads.AddComponent<AdsManager>());
+    manager.rewardedVideo = &Quiet(ads.AddComponent<RewardedVideoAds>());
+    SetLevel(5);
+    OpenAfterWin();
+    ASSERT_TRUE(RunUntil([&] { return isOfferShown(); }));
+    manager.rewardedVideo->typeRVAds = 8;  // shown, its reward not yet granted
+    map->ClickPlayExclusiveLevel(false);
+    map->ClickPlayExclusiveLevel(true);
+    Frames(120);
+    EXPECT_TRUE(isOfferShown());
+    EXPECT_FALSE(map->buttonNextGo->activeSelf());
+    manager.rewardedVideo->typeRVAds = -1;  // closed without pay: the offer answers again
+    map->ClickPlayExclusiveLevel(false);
+    EXPECT_FALSE(isOfferShown());
+}
+
+TEST_F(MapTest, AnOpeningWhileTheMapClosesForTheBonusLevelIsIgnored) {
+    SetLevel(5);
+    OpenAfterWin();
+    ASSERT_TRUE(RunUntil([&] { return isOfferShown(); }));
+    map->PlayExclusiveLevel();
+    map->Active(0, true);
+    EXPECT_FALSE(map->IsActive());
+    Frames(120);
+    EXPECT_TRUE(map->isExclusiveLevel);
 }
 
 TEST_F(MapTest, DuringTheBonusLevelIconFiveIsPassedNoneCurrentAndTheWonBonusClearsTheFlag) {
