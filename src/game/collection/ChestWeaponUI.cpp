@@ -21,7 +21,8 @@ WeaponManager* Manager() { return GameLogic::ins ? GameLogic::ins->weaponManager
 void ChestWeaponUI::Active() {
     WeaponManager* manager = Manager();
     const Weapon* weapon = manager ? manager->GetWeapon(StringValue()) : nullptr;
-    if (iconWeapon && weapon && weapon->parameter) iconWeapon->SetSprite(weapon->parameter->icon);
+    // A weapon without a drawn icon leaves the panel's own picture.
+    if (iconWeapon && weapon && weapon->parameter && weapon->parameter->icon) iconWeapon->SetSprite(weapon->parameter->icon);
     if (currencyTextUI) currencyTextUI->SetText(std::to_string(addMoney));
     CurrencyUnitUI::Active();
 }

@@ -30,9 +30,14 @@ void Show(const Ref<GameObject>& g, bool isShown) {
 }
 }  // namespace
 
+void OpenChestManager::Awake() {
+    ins = this;
+    if (itemIconIm) whipSp_ = itemIconIm->sprite;
+}
+
 void OpenChestManager::Active(const AddItem& item) {
     addItem = item;
-    if (chestIconIm) chestIconIm->SetSprite(addItem.chestIcon);
+    if (chestIconIm && addItem.chestIcon) chestIconIm->SetSprite(addItem.chestIcon);
     if (addItem.typeAddItem == TypeAddItem::Money) ShowMoney();
     if (addItem.typeAddItem == TypeAddItem::Whip) ShowWhip();
     if (panelAnim) panelAnim->SetBool("isActive", true);
@@ -56,7 +61,8 @@ void OpenChestManager::ShowWhip() {
         RaiseToOwned(weapon->parameter.get());
         weaponGroup = manager->GetWeaponGroup(*weapon);
         if (weaponGroup) RaiseToOwned(weaponGroup->parameter.get());
-        if (itemIconIm && weapon->parameter) itemIconIm->SetSprite(weapon->parameter->icon);
+        const bool isDrawn = weapon->parameter && weapon->parameter->icon;
+        if (itemIconIm) itemIconIm->SetSprite(isDrawn ? weapon->parameter->icon : whipSp_);
     } else {
         Log::Warn("chest screen: no weapon named '{}' to open", addItem.value);
     }

@@ -40,7 +40,7 @@ public:
 
     static constexpr float kDeactiveDelay = 0.5f;
 
-    void Awake() override { ins = this; }
+    void Awake() override;
     void Active(const AddItem& item);
     void OpenChest();
     void ActiveButton();
@@ -55,6 +55,10 @@ private:
     void ShowWhip();
     void TakeMoney();
     void TakeWhip();
+
+    // The item picture the screen was made with: a whip without an icon of
+    // its own shows it.
+    Asset<Sprite> whipSp_;
 };
 
 }  // namespace lf
