@@ -40,7 +40,15 @@ bool ConditionCheck::Holds(const ScenarioCondition::Clause& clause, Scene& scene
         case TypeClause::NoEnemyAlive: return GameView::LiveEnemies().empty();
         case TypeClause::StrikeReady: return GameView::isStrikeReady();
         case TypeClause::Gripping: return GameView::isGripping();
-        case TypeClause::UiShown: return isUiShown(scene, clause.name);
+        case TypeClause::UiShown: return isAnyUiShown(scene, clause);
+    }
+    return false;
+}
+
+bool ConditionCheck::isAnyUiShown(Scene& scene, const ScenarioCondition::Clause& clause) {
+    if (clause.names.size() <= 1) return isUiShown(scene, clause.name);
+    for (const std::string& path : clause.names) {
+        if (isUiShown(scene, path)) return true;
     }
     return false;
 }

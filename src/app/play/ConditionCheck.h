@@ -15,6 +15,8 @@ public:
     // The UI object is active, nothing covers its centre, and it (or the
     // button on it) takes presses.
     static bool isUiShown(Scene& scene, const std::string& path);
+    // Any of a clause's paths is shown.
+    static bool isAnyUiShown(Scene& scene, const ScenarioCondition::Clause& clause);
 };
 
 }  // namespace lf

@@ -14,11 +14,12 @@ struct ScenarioCondition {
         NoEnemyAlive,
         StrikeReady,    // the weapon is at rest: a touch would start a strike
         Gripping,       // the weapon holds a hit zone in its drag pose: the finger now drags it
-        UiShown,        // the UI object at `name` is active and takes a press at its centre
+        UiShown,        // the UI object at `name` (or any of `names`) is active and takes a press at its centre
     };
     struct Clause {
         TypeClause type = TypeClause::State;
         std::string name;
+        std::vector<std::string> names;  // UiShown given a list of paths: any of them
     };
 
     std::vector<Clause> clauses;

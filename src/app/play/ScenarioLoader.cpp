@@ -313,8 +313,8 @@ ScenarioTarget ScenarioLoader::ReadTargetObject(const Json& value, const std::st
     if (const auto it = value.find("ui"); it != value.end()) {
         ++kinds;
         t.type = TypeTarget::Ui;
-        if (!it->is_string() || it->get<std::string>().empty()) Fail(Child(at, "ui"), "expected a scene path such as \"/Hud/StartArea\"");
-        t.uiPath = it->get<std::string>();
+        t.uiPaths = ReadUiPaths(*it, Child(at, "ui"));
+        t.uiPath = t.uiPaths.front();
     }
     if (const auto it = value.find("enemy"); it != value.end()) {
         ++kinds;
@@ -346,6 +346,18 @@ ScenarioTarget ScenarioLoader::ReadTargetObject(const Json& value, const std::st
     return t;
 }
 
+std::vector<std::string> ScenarioLoader::ReadUiPaths(const Json& value, const std::string& at) const {
+    const auto isPath = [](const Json& v) { return v.is_string() && !v.get<std::string>().empty(); };
+    if (isPath(value)) return {value.get<std::string>()};
+    if (!value.is_array() || value.empty()) Fail(at, "expected a scene path such as \"/Hud/StartArea\", or a list of them");
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!isPath(value[i])) Fail(Child(at, i), "expected a scene path such as \"/Hud/StartArea\"");
+        paths.push_back(value[i].get<std::string>());
+    }
+    return paths;
+}
+
 ScenarioCondition ScenarioLoader::ReadCondition(const Json& value, const std::string& at) const {
     ScenarioCondition c;
     if (!value.is_array()) {
@@ -361,10 +373,10 @@ ScenarioCondition::Clause ScenarioLoader::ReadClause(const Json& value, const st
     if (value.is_object()) {
         OnlyKeys(value, at, {"ui"});
         const auto it = value.find("ui");
-        if (it == value.end() || !it->is_string() || it->get<std::string>().empty()) {
-            Fail(Child(at, "ui"), "expected a scene path such as \"/Hud/EndScreens/Completed/Next\"");
-        }
-        return {TypeClause::UiShown, it->get<std::string>()};
+        if (it == value.end()) Fail(Child(at, "ui"), "expected a scene path such as \"/Hud/EndScreens/Completed/Next\"");
+        std::vector<std::string> paths = ReadUiPaths(*it, Child(at, "ui"));
+        std::string first = paths.front();
+        return {TypeClause::UiShown, std::move(first), std::move(paths)};
     }
     if (!value.is_string()) Fail(at, "expected a condition name or {\"ui\": path}, got " + JsonFieldReader::KindOf(value));
     const std::string name = value.get<std::string>();

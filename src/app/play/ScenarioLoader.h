@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/play/Scenario.h"
 
@@ -34,6 +35,8 @@ private:
     ScenarioTarget ReadTargetObject(const Json& value, const std::string& at) const;
     ScenarioTarget NamedTarget(const std::string& name, const std::string& at) const;
     ScenarioCondition ReadCondition(const Json& value, const std::string& at) const;
+    // A "ui" value: one scene path, or a list of them (the first one shown).
+    std::vector<std::string> ReadUiPaths(const Json& value, const std::string& at) const;
     ScenarioCondition::Clause ReadClause(const Json& value, const std::string& at) const;
     ScenarioExpectation ReadExpectation(const Json& value, const std::string& at) const;
     void CheckPointerFlow(const Scenario& scenario) const;

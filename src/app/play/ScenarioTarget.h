@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/MathUtil.h"
 
@@ -15,6 +16,9 @@ struct ScenarioTarget {
     TypeTarget type = TypeTarget::Pixels;
     Vec2 point{0, 0};     // Pixels: pixels; ScreenFraction: 0..1 of the screen
     std::string uiPath;   // Ui: the scene path of the object, e.g. "/Hud/StartArea"
+    // Ui given as a list: the first of these objects that is shown (a panel
+    // offers one button or another); uiPath is the first of them.
+    std::vector<std::string> uiPaths;
     float distance = 3;   // BeyondEdge: world units past the edge
     bool isOtherEnemy = false;  // enemy targets: the nearest but the one the whip holds (or the nearest)
     Vec2 offset{0, 0};    // pixels added to the resolved point

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/play/ConditionCheck.h"
 #include "app/play/GameView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -47,11 +48,19 @@ std::optional<Vec3> WorldPlace(const ScenarioTarget& target) {
     }
 }
 
+// The first of a list of UI objects that is shown; a single path as it is.
+const std::string& ShownOf(const ScenarioTarget& target, Scene& scene) {
+    for (const std::string& path : target.uiPaths) {
+        if (target.uiPaths.size() > 1 && ConditionCheck::isUiShown(scene, path)) return path;
+    }
+    return target.uiPath;
+}
+
 std::optional<Vec2> BaseOf(const ScenarioTarget& target, Scene& scene, TargetResolver::TypeUse use) {
     switch (target.type) {
         case TypeTarget::Pixels: return target.point;
         case TypeTarget::ScreenFraction: return target.point * ScreenSize();
-        case TypeTarget::Ui: return TargetResolver::UiCentre(scene, target.uiPath);
+        case TypeTarget::Ui: return TargetResolver::UiCentre(scene, ShownOf(target, scene));
         default: break;
     }
     const std::optional<Vec3> world = WorldPlace(target);
