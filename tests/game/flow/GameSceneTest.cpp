@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/collection/ArmsManager.h"
+#include "game/collection/CurrencyUnit.h"
 #include "game/collection/ItemGroup.h"
 #include "game/persistence/Parameter.h"
 #include "game/collection/WeaponManager.h"
@@ -57,7 +58,8 @@ protected:
                                  "body_impact", "body_impact_dead", "explosion", "zap_swing", "zap", "fire_swing",
                                  "fire_hit", "warp_swing", "warp_hit", "bubble_swing", "bubble_pop", "blade_swing",
                                  "blade_cut", "blast_crack", "hit_heavy", "balloon_pop", "crate_break", "barrel_blast",
-                                 "chicken_cluck", "chicken_squawk", "thorns", "switch_clunk", "map_chime", "map_dot"}) {
+                                 "chicken_cluck", "chicken_squawk", "thorns", "switch_clunk", "map_chime", "map_dot", "chest_open",
+                                 "coins_pour"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
         AppInfo::SetPersistentDataPath(dir.path());
@@ -172,16 +174,25 @@ TEST_F(GameSceneTest, TheSkinShopOpensFromTheMenuWithATabPerGroupAndACardPerSkin
     EXPECT_FALSE(isShown("/Hud/SkinButton"));
 }
 
-TEST_F(GameSceneTest, WinningShowsTheCompletedScreenThenTheMapWhoseNextLeadsToLevelTwo) {
+TEST_F(GameSceneTest, WinningOpensTheMoneyPileWhosePanelLeadsToLevelTwo) {
     Start();
     Tap("/Hud/StartArea");
     WinByKillingEveryone();
-    ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/EndScreens/Completed/Next"); }, 120));
+    ASSERT_TRUE(logic().gameLevel->treasure);
+    EXPECT_EQ(logic().gameLevel->treasure->name, "Money");
+    const std::string take = "/Hud/Rewards/MoneyPanel/Card/Take";
+    const std::string noThanks = "/Hud/Rewards/MoneyPanel/Card/Double/NoThanks";
+    // The plain button shows without a video; with one, the no-thanks link under the video button.
+    ASSERT_TRUE(RunUntil([&] { return isShown(take) || isShown("/Hud/Rewards/MoneyPanel/Card/Double"); }, 300));
+    EXPECT_TRUE(isShown("/Hud/EndScreens/Completed"));
+    EXPECT_FALSE(isShown("/Hud/EndScreens/Completed/Next")) << "the panel carries the level on, not Next";
     EXPECT_EQ(TextOf("/Hud/EndScreens/Completed/Caption"), "关卡 1已完成");
-    Tap("/Hud/EndScreens/Completed/Next");
+    EXPECT_EQ(TextOf("/Hud/Rewards/MoneyPanel/Card/Amount"), "150");
+    Frames(120);  // the no-thanks link fades in
+    Tap(isShown(take) ? take : noThanks);
     ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/Map/Next"); }, 600));
+    EXPECT_EQ(UiManager::ins->Money(), 144);  // 8 coins of 18
     EXPECT_EQ(UiManager::ins->Level(), 1);
-    EXPECT_TRUE(isShown("/Hud/Map/Board/Icons/Icon1/Marker"));  // level 2 is the one to play
     Tap("/Hud/Map/Next");
     ASSERT_TRUE(RunUntil([&] { return UiManager::ins->Level() == 2; }, 120));
     ASSERT_TRUE(RunUntil([&] { return !isShown("/Hud/EndScreens/Completed"); }, 120));
