@@ -29,7 +29,7 @@ using TypeClause = ScenarioCondition::TypeClause;
 
 constexpr double kRestSeconds = 0.15;       // between moves, as a hand lifts and aims again
 constexpr double kSettleSeconds = 0.5;      // the view turns to the enemies after a walk; aim once it is still
-constexpr double kAfterLevelSeconds = 15;   // the end screens may take this long to hand over
+constexpr double kAfterLevelSeconds = 30;   // the end screens, a watched video included, may take this long
 constexpr float kHoldSeconds = 0.3;         // past the touch area's hold time
 constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within this
 constexpr float kThrowSeconds = 0.45f;
@@ -46,6 +46,7 @@ constexpr float kReach = 10;
 constexpr const char* kProceedButtons[] = {
     "/Ads/Interstitial/Close",
     "/Hud/NoInternet",
+    "/Hud/ChestScreen/Take",
     "/Hud/EndScreens/Completed/Next",
     "/Hud/Map/Next",
     "/Hud/EndScreens/Failed/TryAgain",
@@ -78,6 +79,15 @@ ScenarioTarget Ui(const char* path) {
     t.uiPath = path;
     return t;
 }
+
+// The reward panels of a won level's treasure: a plain take button, or a
+// video button with a no-thanks link under it.
+constexpr const char* kRewardCards[] = {
+    "/Hud/Rewards/MoneyPanel/Card",
+    "/Hud/Rewards/WeaponPanel/Card",
+    "/Hud/Rewards/GemPanel/Card",
+};
+constexpr float kTakeVideo = 0.5f;  // the chance the bot watches a video for the reward
 
 ScenarioTarget Enemy(TypeTarget type, bool isOther = false) {
     ScenarioTarget t;
@@ -132,9 +142,12 @@ float AutoplayBot::Draw() {
 void AutoplayBot::BeforeFrame(GameSession& session) {
     const double now = session.runTime();
     if (RunPlan(session)) return;
-    if (CheckFinished(now)) return;
-    if (now < restUntil_) return;
-    Choose(session.scene(), now);
+    const bool isLevelsDone = CheckFinished(now);
+    if (isFinished_ || now < restUntil_) return;
+    // After the last level the bot still presses on through its reward, so
+    // that the game moves on and the reward is counted.
+    if (isLevelsDone && !CloseWatchedVideo(session.scene()) && !PressShownButton(session.scene())) return;
+    if (!isLevelsDone) Choose(session.scene(), now);
     RunPlan(session);
 }
 
@@ -183,6 +196,7 @@ void AutoplayBot::Choose(Scene& scene, double now) {
 
 bool AutoplayBot::PressShownButton(Scene& scene) {
     if (AnswerBonusOffer(scene)) return true;
+    if (PressReward(scene)) return true;
     for (const char* path : kProceedButtons) {
         if (!ConditionCheck::isUiShown(scene, path)) continue;
         // No video came for the bonus level: the offer, still up, is skipped next.
@@ -252,6 +266,40 @@ std::optional<std::string> AutoplayBot::TrialAnswer(int levelIndex) const {
     const auto it = trialAnswers_.find(levelIndex);
     if (it == trialAnswers_.end()) return std::nullopt;
     return it->second;
+}
+
+// The treasure's panel: the plain button when it is the only one; else,
+// once per showing, the bot's own draw decides between the video and the
+// no-thanks link (which comes in a moment after the panel).
+bool AutoplayBot::PressReward(Scene& scene) {
+    bool isOffered = false;
+    for (const char* card : kRewardCards) {
+        const std::string at = card;
+        if (ConditionCheck::isUiShown(scene, at + "/Take")) {
+            Tap(at + "/Take", "reward taken");
+            return true;
+        }
+        if (!ConditionCheck::isUiShown(scene, at + "/Double")) continue;
+        isOffered = true;
+        if (!isVideoChosen_) isVideoChosen_ = Draw() < kTakeVideo;
+        if (*isVideoChosen_) {
+            isVideoChosen_.reset();
+            Tap(at + "/Double", "reward for a video");
+            return true;
+        }
+        if (!ConditionCheck::isUiShown(scene, at + "/Double/NoThanks")) return true;
+        Tap(at + "/Double/NoThanks", "reward taken");
+        return true;
+    }
+    if (!isOffered) isVideoChosen_.reset();
+    return false;
+}
+
+void AutoplayBot::Tap(const std::string& path, const char* kind) {
+    ScenarioTarget button;
+    button.type = TypeTarget::Ui;
+    button.uiPath = path;
+    Begin(kind, {Step(TypeAction::Tap, {button}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
 }
 
 // A shield stops taps: a drag tears it off first. A body standing near an

@@ -19,10 +19,11 @@ class Scene;
 // level with a tap, waits for the view to settle after a walk, goes for
 // the nearest enemy it can touch, drags shields away, taps heads, throws
 // bodies standing near an edge over it, answers the rate prompt with a
-// seeded rating, presses on through the end screens and the world map
-// (taking the bonus level for a video by its own draw), and tries again after
-// a loss. Each move is a short plan of scenario steps, so the bot's hand is
-// exactly a scenario's. Its choices come from its own seeded
+// seeded rating, presses on through the end screens (taking a treasure's
+// reward plainly or, by its own draw, for a watched video) and the world
+// map (taking the bonus level for a video by its own draw), and tries again
+// after a loss. Each move is a short plan of scenario steps, so the bot's
+// hand is exactly a scenario's. Its choices come from its own seeded
 // source, never the game's.
 class AutoplayBot final : public PointerDriver {
 public:
@@ -35,8 +36,9 @@ public:
     bool isFinished() const override { return isFinished_; }
     std::string endReason() const override { return "levels done"; }
 
-    // Plans begun, by kind ("start", "button", "rate", "head", "throw off edge", "shield off",
-    // "trial keep", "trial return", "bonus taken", "bonus skipped").
+    // Plans begun, by kind ("start", "button", "rate", "reward taken", "reward for a video",
+    // "head", "throw off edge", "shield off", "trial keep", "trial return", "bonus taken",
+    // "bonus skipped").
     const nlohmann::ordered_json& moves() const { return moves_; }
     // How the lent whip's offer of the level (by its place in the run) was
     // last answered: "kept" or "returned"; none where no offer came.
@@ -51,6 +53,8 @@ private:
     bool AnswerRatePrompt(Scene& scene);
     bool AnswerTrial(Scene& scene);
     bool CloseWatchedVideo(Scene& scene);
+    bool PressReward(Scene& scene);
+    void Tap(const std::string& path, const char* kind);
     void Attack();
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);
     void Begin(const char* kind, std::vector<ScenarioStep> steps);
@@ -67,6 +71,7 @@ private:
     bool isFinished_ = false;
     bool isBonusAsked_ = false;    // the bonus level's video was asked for
     bool isBonusRefused_ = false;  // and none came
+    std::optional<bool> isVideoChosen_;  // drawn once for each reward panel shown
     nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
     int trialOffers_ = 0;
     std::map<int, std::string> trialAnswers_;  // by the level's place in the run

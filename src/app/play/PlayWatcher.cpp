@@ -63,7 +63,9 @@ void PlayWatcher::WatchTrial() {
 
 void PlayWatcher::WatchProgress() {
     const UiManager* ui = UiManager::ins.get();
-    shown_ = {{"level", ui ? ui->Level() : 0}, {"money", ui ? ui->Money() : 0}};
+    const int money = ui ? ui->Money() : 0;
+    shown_ = {{"level", ui ? ui->Level() : 0}, {"money", money}};
+    if (Level* l = Current()) l->moneyNow = money;
     if (!isRestartOpen_) return;
     restarts_.back()["after"] = shown_;
     isRestartOpen_ = false;
@@ -77,7 +79,8 @@ void PlayWatcher::ReadAnalytics(double now) {
         const int stage = StageNumber(e.name);
         if (e.status == TypeProgressionStatus::Start) {
             const bool isBonus = GameLogic::ins && GameLogic::ins->isExclusiveLevel();
-            levels_.push_back({.level = stage, .bonus = isBonus, .began = now});
+            const int money = UiManager::ins ? UiManager::ins->Money() : 0;
+            levels_.push_back({.level = stage, .bonus = isBonus, .began = now, .moneyAtStart = money, .moneyNow = money});
             continue;
         }
         Level* l = Current();
@@ -115,7 +118,8 @@ nlohmann::ordered_json PlayWatcher::LevelsJson(double now) const {
                        {"strikes", l.strikes},
                        {"kills", l.kills},
                        {"headshots", l.headshots},
-                       {"lent", l.lent.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(l.lent)}});
+                       {"lent", l.lent.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(l.lent)},
+                       {"money", l.moneyNow - l.moneyAtStart}});
     }
     return out;
 }

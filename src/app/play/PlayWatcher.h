@@ -14,7 +14,9 @@ class Scene;
 // it was a bonus level. Levels are told apart by the
 // game's own progression events (start, complete, fail); kills and head
 // shots come from the missions' counts, strikes from the weapon going into
-// a strike. A revive goes on in the same entry.
+// a strike, the money from the counter (what the level's reward brought in
+// comes after its win, so it counts until the next level begins). A revive
+// goes on in the same entry.
 class PlayWatcher {
 public:
     struct Level {
@@ -27,6 +29,8 @@ public:
         int kills = 0;
         int headshots = 0;
         std::string lent;  // the trial whip carried in the level, if one was
+        int moneyAtStart = 0;  // on the counter as the level began
+        int moneyNow = 0;      // and since, until the next level begins
     };
 
     // Each launch of the game: listen to the new scene's counts. A level
