@@ -36,7 +36,8 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
         {"after": 1, "tap": {"target": {"enemy": "head"}, "seconds": 0.1}, "note": "finish it"},
         {"wait": 1.5},
         {"restart": true},
-        {"app": "minimised"}
+        {"app": "minimised"},
+        {"when": {"ui": ["/Hud/A/Take", "/Hud/A/Later"]}, "tap": {"ui": ["/Hud/A/Take", "/Hud/A/Later"]}}
       ],
       "expect": [{"report": "/levels/0/result", "equals": "won"}, {"report": "/money", "min": 1},
                  {"report": "/analytics", "contains": {"service": "app"}}]
@@ -45,7 +46,7 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
     EXPECT_FLOAT_EQ(s.timeLimit, 30);
     EXPECT_EQ(s.seed, 7u);
     EXPECT_EQ(s.startMoney, 900);
-    ASSERT_EQ(s.steps.size(), 8u);
+    ASSERT_EQ(s.steps.size(), 9u);
     EXPECT_EQ(s.steps[0].action, TypeAction::Tap);
     EXPECT_EQ(s.steps[0].targets[0].type, TypeTarget::ScreenFraction);
     EXPECT_FLOAT_EQ(s.steps[0].seconds, 0.05f) << "a quick tap unless told";
@@ -69,6 +70,10 @@ TEST(ScenarioLoaderTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(s.steps[6].action, TypeAction::Restart);
     EXPECT_EQ(s.steps[7].action, TypeAction::App);
     EXPECT_EQ(s.steps[7].appEvent, TypeAppEvent::Minimised);
+    const std::vector<std::string> either{"/Hud/A/Take", "/Hud/A/Later"};
+    EXPECT_EQ(s.steps[8].when.clauses[0].names, either);
+    EXPECT_EQ(s.steps[8].targets[0].uiPaths, either);
+    EXPECT_EQ(s.steps[8].targets[0].uiPath, "/Hud/A/Take");
     ASSERT_EQ(s.expectations.size(), 3u);
     EXPECT_EQ(s.expectations[1].check, ScenarioExpectation::TypeCheck::Min);
     EXPECT_EQ(s.expectations[2].check, ScenarioExpectation::TypeCheck::Contains);
@@ -98,6 +103,8 @@ TEST(ScenarioLoaderTest, RefusesWithFileStepAndField) {
         {R"({"steps": [{"tap": {"target": {"ui": "/A", "screen": [0, 0]}}}]})", "(/steps/0/tap/target): expected exactly one of"},
         {R"({"steps": [{"tap": {"target": {"ui": "/A", "other": true}}}]})", "(/steps/0/tap/target/other): goes with 'enemy'"},
         {R"({"steps": [{"tap": {"target": [1, "2"]}}]})", "(/steps/0/tap/target/1): expected a number, got a string"},
+        {R"({"steps": [{"tap": {"ui": []}}]})", "(/steps/0/tap/ui): expected a scene path such as \"/Hud/StartArea\", or a list"},
+        {R"({"steps": [{"when": {"ui": ["/A", 3]}, "wait": 1}]})", "(/steps/0/when/ui/1): expected a scene path"},
         {R"({"steps": [{"tap": {"target": [1, 2], "secs": 1}}]})", "(/steps/0/tap/secs): unknown key 'secs'"},
         {R"({"steps": [{"wait": -1}]})", "step 1 (/steps/0/wait): expected seconds from 0"},
         {R"({"steps": [{"wait": "1"}]})", "(/steps/0/wait): expected a number of seconds, got a string"},
