@@ -146,7 +146,7 @@ void AutoplayBot::BeforeFrame(GameSession& session) {
     if (isFinished_ || now < restUntil_) return;
     // After the last level the bot still presses on through its reward, so
     // that the game moves on and the reward is counted.
-    if (isLevelsDone && !CloseWatchedVideo(session.scene()) && !PressShownButton(session.scene())) return;
+    if (isLevelsDone && !CarryOn(session.scene())) return;
     if (!isLevelsDone) Choose(session.scene(), now);
     RunPlan(session);
 }
@@ -172,6 +172,11 @@ bool AutoplayBot::CheckFinished(double now) {
     const std::string state = GameScene::State();
     isFinished_ = state == "ready" || now - lastEnded_ > kAfterLevelSeconds;
     return true;
+}
+
+// What a player does on the screens after a level, before the next one.
+bool AutoplayBot::CarryOn(Scene& scene) {
+    return AnswerTrial(scene) || CloseWatchedVideo(scene) || PressShownButton(scene) || AnswerRatePrompt(scene);
 }
 
 void AutoplayBot::Choose(Scene& scene, double now) {

@@ -48,6 +48,7 @@ private:
     bool CheckFinished(double now);
     bool RunPlan(GameSession& session);
     void Choose(Scene& scene, double now);
+    bool CarryOn(Scene& scene);
     bool PressShownButton(Scene& scene);
     bool AnswerBonusOffer(Scene& scene);
     bool AnswerRatePrompt(Scene& scene);
