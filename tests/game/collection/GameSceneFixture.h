@@ -40,7 +40,8 @@ protected:
                          "body_impact", "body_impact_dead", "explosion", "zap_swing", "zap", "fire_swing", "fire_hit",
                          "warp_swing", "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut",
                          "blast_crack", "hit_heavy", "balloon_pop", "crate_break", "barrel_blast", "chicken_cluck",
-                         "chicken_squawk", "thorns", "switch_clunk", "map_chime", "map_dot"});
+                         "chicken_squawk", "thorns", "switch_clunk", "map_chime", "map_dot", "chest_open",
+                         "coins_pour"});
         AppInfo::SetPersistentDataPath(dir.path());
         AppInfo::SetVersion("1.5");
         AppInfo::ClearOpenedUrls();
