@@ -104,6 +104,9 @@ CurrencyUnit* ProgressionManager::GetCurrencyUnit(const std::string& unitName) c
         if (unit && unit->name == unitName) named.push_back(unit.get());
     }
     if (named.empty()) return nullptr;
+    // A kind with one reward takes no draw, so that adding the rewards to a
+    // scene leaves the random stream of the rest of the game as it was.
+    if (named.size() == 1) return named.front();
     return named[static_cast<size_t>(Random::Range(0, static_cast<int>(named.size())))];
 }
 
