@@ -253,8 +253,10 @@ void AimMarker::DynamicObjectContact(MobParameter& mob, GameObject& other, AimMa
     if (other.CompareTag("EnemyDead") && !isOwnHazard && mob.isLive()) mob.Kill();
     if (mob.typeDO == TypeDO::Bullet || mob.typeDO == TypeDO::Rocket) {
         if ((other.CompareTag("Terrain") || other.CompareTag("EnemyDead")) && mob.isLive()) mob.Kill();
-        if (other.CompareTag("Enemy") && mob.gameObject().CompareTag("DynamicObject")) {
-            if (mob.isLive()) mob.Kill();
+        // Only a live bullet strikes: one already spent on an enemy would
+        // otherwise hit every enemy it later falls on or is walked into.
+        if (other.CompareTag("Enemy") && mob.gameObject().CompareTag("DynamicObject") && mob.isLive()) {
+            mob.Kill();
             if (zone) {
                 MobParameter* struck = zone->mobParameter.get();
                 AimMarker* main = struck && !struck->aimMarkers.empty() ? struck->aimMarkers[0].get() : nullptr;

@@ -78,7 +78,14 @@ void Enemy::Active(Transform& spawnPoint, const std::string& name) {
     if (enemyAnim) enemyAnim->SetBool("isBalloon", enemyParameter.isBalloon);
     if (mobParameter) mobParameter->isBallon = enemyParameter.isBalloon;
     if (enemyAnim) enemyAnim->SetBool("isRocketGun", isRocketGunActive());
+    if (rocketGun) AimGun(*rocketGun, logic);
     if (balloon) balloon->Active();
+}
+
+// The gun's bullets carry the enemy's name and fly at the player's eyes.
+void Enemy::AimGun(RocketGun& gun, GameLogic* logic) {
+    gun.name = Root().name;
+    if (logic && logic->player) gun.target = logic->player->playerCameraT;
 }
 
 void Enemy::StartAction() {

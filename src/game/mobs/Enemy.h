@@ -134,6 +134,7 @@ private:
     void Arrive();
     void TurnToPlayer(bool isAim);
     void UpdateGun();
+    void AimGun(RocketGun& gun, class GameLogic* logic);
     void SetPosition();
     void BlendRagdollMecanim();
     const std::vector<RagdollBonePair>& BonePairs();
