@@ -7,6 +7,7 @@
 #include "game/mobs/Balloon.h"
 #include "game/mobs/Barrel.h"
 #include "game/mobs/Blade.h"
+#include "game/mobs/Bullet.h"
 #include "game/mobs/Coin.h"
 #include "game/mobs/Bone.h"
 #include "game/mobs/ChickenDO.h"
@@ -17,6 +18,7 @@
 #include "game/mobs/MobParameter.h"
 #include "game/mobs/MoneyMountain.h"
 #include "game/mobs/MoneyMountainUI.h"
+#include "game/mobs/RocketGun.h"
 #include "game/mobs/SwitchFire.h"
 #include "game/mobs/SwitchThorn.h"
 #include "game/mobs/Treasure.h"
@@ -31,6 +33,8 @@ void RegisterMobsTypes() {
     TypeRegistry::Add<CutStump>();
     TypeRegistry::Add<DOManager>();
     TypeRegistry::Add<Balloon>();
+    TypeRegistry::Add<RocketGun>();
+    TypeRegistry::Add<Bullet>();
     TypeRegistry::Add<Barrel>();
     TypeRegistry::Add<ChickenDO>();
     TypeRegistry::Add<SwitchFire>();
