@@ -34,6 +34,7 @@ constexpr float kHoldSeconds = 0.3;         // past the touch area's hold time
 constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within this
 constexpr float kThrowSeconds = 0.45f;
 constexpr float kShieldDragSeconds = 0.2f;  // the shield comes off at the drag's first move
+constexpr float kFlingSeconds = 0.15f;      // a gripped bullet is flung at once, before it reaches the eyes
 constexpr float kThrowOffEdge = 0.3f;       // the chance, when a standing body is near an edge
 constexpr float kNearEdge = 1.5f;           // metres from the body to the edge: a short swing takes it over
 constexpr float kSwipePastEdge = 10;        // where the throw's drag aims, in metres past the edge
@@ -93,6 +94,12 @@ ScenarioTarget Enemy(TypeTarget type, bool isOther = false) {
     ScenarioTarget t;
     t.type = type;
     t.isOtherEnemy = isOther;
+    return t;
+}
+
+ScenarioTarget BulletTarget() {
+    ScenarioTarget t;
+    t.type = TypeTarget::Bullet;
     return t;
 }
 
@@ -194,6 +201,10 @@ void AutoplayBot::Choose(Scene& scene, double now) {
     }
     if (state != "fighting" || GameView::isWalking()) {
         settledAt_ = now + kSettleSeconds;
+        return;
+    }
+    if (GameView::isStrikeReady() && GameView::IncomingBullet()) {
+        SendBack();
         return;
     }
     if (now >= settledAt_ && GameView::isStrikeReady() && !GameView::LiveEnemies().empty()) Attack();
@@ -324,6 +335,17 @@ void AutoplayBot::Attack() {
     }
     if (!nearest->isRagdoll() && Draw() < kThrowOffEdge && ThrowOffEdge(*zone, kNearEdge)) return;
     Begin("head", {Step(TypeAction::Tap, {Enemy(TypeTarget::EnemyHead)}, 0.05f)});
+}
+
+// A bullet flying at the player is gripped before it arrives and flung at
+// the nearest enemy: let go, it flies back away from the hand and bursts on
+// the first enemy it meets.
+void AutoplayBot::SendBack() {
+    ScenarioStep hold = Step(TypeAction::Hold, {BulletTarget()}, kHoldSeconds);
+    ScenarioStep fling = Step(TypeAction::Drag, {Enemy(TypeTarget::EnemyMainZone)}, kFlingSeconds);
+    fling.when.clauses.push_back({TypeClause::Gripping, "gripping"});
+    fling.timeout = kGripTimeout;
+    Begin("bullet", {hold, fling, Step(TypeAction::Release, {}, 0)});
 }
 
 bool AutoplayBot::ThrowOffEdge(const AimMarker& zone, float nearerThan) {

@@ -17,7 +17,8 @@ class Scene;
 
 // Plays the game as a player would, through the finger only: starts a
 // level with a tap, waits for the view to settle after a walk, goes for
-// the nearest enemy it can touch, drags shields away, taps heads, throws
+// the nearest enemy it can touch, grips bullets flying at it and flings them
+// back at the enemies, drags shields away, taps heads, throws
 // bodies standing near an edge over it, answers the rate prompt with a
 // seeded rating, presses on through the end screens (taking a treasure's
 // reward plainly or, by its own draw, for a watched video) and the world
@@ -37,7 +38,7 @@ public:
     std::string endReason() const override { return "levels done"; }
 
     // Plans begun, by kind ("start", "button", "rate", "reward taken", "reward for a video",
-    // "head", "throw off edge", "shield off", "trial keep", "trial return", "bonus taken",
+    // "head", "throw off edge", "shield off", "bullet", "trial keep", "trial return", "bonus taken",
     // "bonus skipped").
     const nlohmann::ordered_json& moves() const { return moves_; }
     // How the lent whip's offer of the level (by its place in the run) was
@@ -57,6 +58,7 @@ private:
     bool PressReward(Scene& scene);
     void Tap(const std::string& path, const char* kind);
     void Attack();
+    void SendBack();
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);
     void Begin(const char* kind, std::vector<ScenarioStep> steps);
     float Draw();

@@ -41,6 +41,7 @@ bool ConditionCheck::Holds(const ScenarioCondition::Clause& clause, Scene& scene
         case TypeClause::StrikeReady: return GameView::isStrikeReady();
         case TypeClause::Gripping: return GameView::isGripping();
         case TypeClause::UiShown: return isAnyUiShown(scene, clause);
+        case TypeClause::BulletFlying: return GameView::IncomingBullet() != nullptr;
     }
     return false;
 }

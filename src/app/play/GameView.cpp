@@ -18,6 +18,8 @@
 #include "game/levels/Level.h"
 #include "game/levels/Section.h"
 #include "game/mobs/AimMarker.h"
+#include "game/mobs/TypeDO.h"
+#include "game/player/Aim.h"
 #include "game/mobs/Enemy.h"
 #include "game/mobs/MobParameter.h"
 #include "game/player/Player.h"
@@ -53,6 +55,28 @@ Camera* GameView::ViewCamera() {
         if (auto* c = p->playerCameraT->gameObject().GetComponent<Camera>()) return c;
     }
     return Camera::main();
+}
+
+AimMarker* GameView::IncomingBullet() {
+    Player* player = ThePlayer();
+    const Camera* camera = ViewCamera();
+    if (!player || !player->aim || !camera) return nullptr;
+    const Vec3 eye = camera->transform().position();
+    AimMarker* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& listed : player->aim->enemys) {
+        AimMarker* zone = listed.get();
+        const MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
+        if (!mob || mob->typeDO != TypeDO::Bullet || !mob->isLive()) continue;
+        const Vec3 at = AimPoint(*zone);
+        if (!isOnScreen(camera->WorldToScreenPoint(at))) continue;
+        const float d = glm::distance(at, eye);
+        if (d < best) {
+            best = d;
+            nearest = zone;
+        }
+    }
+    return nearest;
 }
 
 Section* GameView::CurrentSection() {

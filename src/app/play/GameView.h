@@ -39,6 +39,9 @@ public:
     static bool isInSight(const AimMarker& zone);
     // On the screen and in sight: a finger can touch it.
     static bool isSeenAt(const AimMarker& zone);
+    // The hit zone of the bullet flying at the player nearest to the camera,
+    // among those still listed as the player's targets and seen on the screen.
+    static AimMarker* IncomingBullet();
     // The mob whose hit zone the weapon holds, if any.
     static MobParameter* HeldMob();
     // Element 0 of the mob's hit zones: the one that carries the body.

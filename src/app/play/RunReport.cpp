@@ -14,6 +14,7 @@
 #include "game/levels/EnemySpawn.h"
 #include "game/levels/Level.h"
 #include "game/levels/Section.h"
+#include "game/mobs/Bullet.h"
 #include "game/mobs/Enemy.h"
 #include "game/mobs/MobParameter.h"
 #include "game/persistence/SaveFormatError.h"
@@ -85,6 +86,7 @@ RunReport::Json RunReport::Build(GameSession& session, const PlayWatcher& watche
     r["section"] = logic && logic->gameLevel ? logic->gameLevel->currentSection : -1;
     r["weapon"] = logic && logic->player ? logic->player->WeaponName() : "";
     r["enemies"] = EnemiesJson();
+    r["bullets"] = BulletsJson();
     r["analytics"] = AnalyticsJson();
     r["save"] = SaveJson();
     r["stateHash"] = session.isLaunched() ? SceneHash::Hex(SceneHash::Of(session.scene())) : "";
@@ -110,6 +112,25 @@ RunReport::Json RunReport::EnemiesJson() {
         }
     }
     return out;
+}
+
+RunReport::Json RunReport::BulletsJson() {
+    int fired = 0;
+    int sentBack = 0;
+    int arrived = 0;
+    const GameLogic* logic = GameLogic::ins.get();
+    const Level* level = logic ? logic->gameLevel.get() : nullptr;
+    const Transform* loose = level ? level->otherParentT.get() : nullptr;
+    if (loose) {
+        for (const Transform* child : loose->children()) {
+            const Bullet* bullet = child->gameObject().GetComponent<Bullet>();
+            if (!bullet || !bullet->isActive) continue;
+            ++fired;
+            sentBack += bullet->isOneReverse ? 1 : 0;
+            arrived += bullet->isDoneTarget ? 1 : 0;
+        }
+    }
+    return {{"fired", fired}, {"sentBack", sentBack}, {"arrived", arrived}};
 }
 
 RunReport::Json RunReport::AnalyticsJson() {

@@ -20,6 +20,9 @@ public:
     static Json AnalyticsJson();
     // The current level's enemies, section by section: life, alive, where.
     static Json EnemiesJson();
+    // The bullets of the level fired so far: how many, how many the whip sent
+    // back and how many reached the player.
+    static Json BulletsJson();
     // Null when no save store runs.
     static Json SaveJson();
     // To stdout for an empty file name; false (with a message) when the file cannot be written.

@@ -15,6 +15,7 @@ struct ScenarioCondition {
         StrikeReady,    // the weapon is at rest: a touch would start a strike
         Gripping,       // the weapon holds a hit zone in its drag pose: the finger now drags it
         UiShown,        // the UI object at `name` (or any of `names`) is active and takes a press at its centre
+        BulletFlying,   // a bullet flies at the player where a finger can touch it
     };
     struct Clause {
         TypeClause type = TypeClause::State;

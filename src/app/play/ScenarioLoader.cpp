@@ -43,7 +43,7 @@ constexpr ClauseName kClauses[] = {
     {"lost", TypeClause::State},               {"not walking", TypeClause::NotWalking},
     {"section active", TypeClause::SectionActive}, {"enemy alive", TypeClause::EnemyAlive},
     {"no enemy alive", TypeClause::NoEnemyAlive},  {"strike ready", TypeClause::StrikeReady},
-    {"gripping", TypeClause::Gripping}};
+    {"gripping", TypeClause::Gripping},        {"bullet flying", TypeClause::BulletFlying}};
 
 std::string ClauseList() {
     std::string s;
@@ -285,6 +285,8 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
     } else if (name == "other enemy main zone") {
         t.type = TypeTarget::EnemyMainZone;
         t.isOtherEnemy = true;
+    } else if (name == "bullet") {
+        t.type = TypeTarget::Bullet;
     } else if (name == "beyond edge") {
         t.type = TypeTarget::BeyondEdge;
     } else if (name == "screen centre" || name == "screen center") {
@@ -292,8 +294,8 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
         t.point = Vec2(0.5f, 0.5f);
     } else {
         Fail(at, "unknown target '" + name +
-                     "'; expected 'enemy head', 'enemy main zone', 'other enemy main zone', 'beyond edge', "
-                     "'screen centre', [x, y] or an object");
+                     "'; expected 'enemy head', 'enemy main zone', 'other enemy main zone', 'bullet', "
+                     "'beyond edge', 'screen centre', [x, y] or an object");
     }
     return t;
 }

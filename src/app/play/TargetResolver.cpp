@@ -44,6 +44,10 @@ std::optional<Vec3> WorldPlace(const ScenarioTarget& target) {
         case TypeTarget::EnemyHead:
         case TypeTarget::EnemyMainZone: return ZoneOfNearest(target.type, target.isOtherEnemy);
         case TypeTarget::BeyondEdge: return PastTheEdge(target.distance);
+        case TypeTarget::Bullet: {
+            const AimMarker* bullet = GameView::IncomingBullet();
+            return bullet ? std::optional<Vec3>(GameView::AimPoint(*bullet)) : std::nullopt;
+        }
         default: return std::nullopt;
     }
 }
