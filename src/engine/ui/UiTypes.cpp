@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLoader.h"
+#include "engine/ui/SwipeArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPanel.h"
 
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
     TypeRegistry::Add<Text>();
     TypeRegistry::Add<Button>();
     TypeRegistry::Add<UiPanel>();
+    TypeRegistry::Add<SwipeArea>();
     Assets::RegisterLoader<Sprite>(&SpriteLoader::Load);
 }
 

@@ -237,6 +237,17 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"circle", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Circle(p, 0.96f); }, kWhite); }},
         {"ring", [](Canvas& c) { c.Fill([](Vec2 p) { return std::abs(Sd::Circle(p, 0.8f)) - 0.14f; }, kWhite); }},
         {"rounded", [](Canvas& c) { c.Fill([](Vec2 p) { return Sd::Box(p, {0.98f, 0.98f}, 0.4f); }, kWhite); }},
+        // A card lit from above: bright at the top, a shade darker below, a soft sheen on the upper half.
+        {"rounded_gradient",
+         [](Canvas& c) {
+             c.Fill([](Vec2 p) { return Sd::Box(p, {0.98f, 0.98f}, 0.4f); },
+                    [](Vec2 p) {
+                        const float shade = glm::mix(0.7f, 1.0f, p.y * 0.5f + 0.5f);
+                        const float sheen = p.y > 0.35f ? 0.06f : 0.0f;
+                        return Vec4(Vec3(std::min(1.0f, shade + sheen)), 1);
+                    });
+         }},
+        {"rounded_frame", [](Canvas& c) { c.Fill([](Vec2 p) { return std::abs(Sd::Box(p, {0.9f, 0.9f}, 0.36f)) - 0.07f; }, kWhite); }},
         {"gradient",
          [](Canvas& c) {
              c.Fill([](Vec2 p) { return Sd::Box(p, {1.01f, 1.01f}, 0); },
