@@ -20,7 +20,7 @@ struct IconPose {
     float twist = 3;                // degrees out of the coil's plane per bone, for depth
     float boneLength = 0.1f;        // the lash's bones shortened to fit the picture
     float thickness = 2;            // the lash's radius times this, to read at icon size
-    float settleSeconds = 0.3f;     // time run before the picture: particles fill, animators settle
+    float settleSeconds = 0.1f;     // time run before the picture: particles gather, animators settle
 
     void VisitFields(FieldVisitor& v);
 };

@@ -15,7 +15,7 @@ class IconSources {
 public:
     static constexpr const char* kFile = "ui/icons/sources.json";
     // Raised when the drawing itself changes, so every icon is redrawn.
-    static constexpr int kRecipeVersion = 1;
+    static constexpr int kRecipeVersion = 2;
 
     static std::string Digest(const IconEntry& entry, const IconList& list, const std::filesystem::path& contentRoot);
     // File name to digest; empty when the file is absent. ContentError when it is not such a map.
