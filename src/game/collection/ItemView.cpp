@@ -1,5 +1,6 @@
 #include "game/collection/ItemView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/persistence/Parameter.h"
 
@@ -8,6 +9,7 @@ namespace lf {
 void ItemView::SelectUI(bool isSelect) {
     if (panelIm) panelIm->color = isSelect ? selectPanelCol : unselectPanelCol;
     if (selectIm) selectIm->color = isSelect ? selectSelectCol : unselectSelectCol;
+    if (checkGo) checkGo->SetActive(isSelect);
 }
 
 void ItemView::ShowItem(const Parameter* record, bool isOwned, bool isSelect) {
@@ -15,6 +17,7 @@ void ItemView::ShowItem(const Parameter* record, bool isOwned, bool isSelect) {
         iconIm->color = isOwned ? unlockIconCol : lockIconCol;
         if (record) iconIm->SetSprite(record->icon);
     }
+    if (lockGo) lockGo->SetActive(!isOwned);
     SelectUI(isSelect);
 }
 
@@ -28,6 +31,8 @@ void ItemView::VisitView(FieldVisitor& v) {
     v("unselectPanelCol", unselectPanelCol);
     v("selectSelectCol", selectSelectCol);
     v("unselectSelectCol", unselectSelectCol);
+    v("lockGo", lockGo);
+    v("checkGo", checkGo);
 }
 
 }  // namespace lf

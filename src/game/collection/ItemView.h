@@ -21,6 +21,8 @@ public:
     Vec4 unselectPanelCol{1, 1, 1, 1};
     Vec4 selectSelectCol{1, 1, 1, 1};
     Vec4 unselectSelectCol{1, 1, 1, 0};
+    Ref<GameObject> lockGo;   // the lock over a card not owned; may be absent
+    Ref<GameObject> checkGo;  // the tick on the selected card, and on a draw's highlighted one; may be absent
 
     void SelectUI(bool isSelect);
 

@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/WeaponItem.h"
+#include "game/collection/WeaponManager.h"
+#include "game/flow/GameLogic.h"
+#include "game/levels/ProgressPanel.h"
 #include "game/persistence/Parameter.h"
 
 namespace lf {
@@ -57,12 +60,26 @@ void WeaponGroup::UpdateInfo() {
     if (panelIm) panelIm->color = isInBand && isShown ? unlockPanelCol : lockPanelCol;
     if (weaponGroupPanelRt) weaponGroupPanelRt->sizeDelta = isShown ? Vec2(200, 250) : Vec2(175, 225);
     if (weaponGroupPanelGo) weaponGroupPanelGo->SetActive(isShown);
+    if (progress) {
+        progress->Active(!isInBand);
+        if (!isInBand) progress->SetProgress(static_cast<float>(parameter->progress), static_cast<float>(parameter->maxProgress - kViewBand));
+    }
     if (!iconIm) return;
     iconIm->color = isInBand ? unlockIconCol : lockIconCol;
     const WeaponItem* selected = isInBand ? SelectedItem() : nullptr;
     const Parameter* shown = selected && selected->parameter() ? selected->parameter() : parameter.get();
     iconIm->SetSprite(shown->icon);
 }
+
+void WeaponGroup::Click() {
+    WeaponManager* manager = GameLogic::ins ? GameLogic::ins->weaponManager.get() : nullptr;
+    if (!manager) return;
+    for (size_t i = 0; i < manager->weaponGroups.size(); ++i) {
+        if (manager->weaponGroups[i].get() == this) return manager->SelectGroup(static_cast<int>(i));
+    }
+}
+
+void WeaponGroup::VisitOperations(OperationVisitor& v) { v("Click", this, &WeaponGroup::Click); }
 
 void WeaponGroup::VisitFields(FieldVisitor& v) {
     v("parameter", parameter);
@@ -77,6 +94,7 @@ void WeaponGroup::VisitFields(FieldVisitor& v) {
     v("unlockIconCol", unlockIconCol);
     v("lockPanelCol", lockPanelCol);
     v("unlockPanelCol", unlockPanelCol);
+    v("progress", progress);
 }
 
 }  // namespace lf

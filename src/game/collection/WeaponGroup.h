@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/OperationVisitor.h"
 #include "game/collection/UpdateGroup.h"
 
 namespace lf {
@@ -11,6 +12,7 @@ namespace lf {
 class GameObject;
 class Image;
 class Parameter;
+class ProgressPanel;
 class RectTransform;
 class WeaponItem;
 
@@ -38,6 +40,7 @@ public:
     Vec4 unlockIconCol{1, 1, 1, 1};
     Vec4 lockPanelCol{0.6f, 0.6f, 0.6f, 1};
     Vec4 unlockPanelCol{1, 1, 1, 1};
+    Ref<ProgressPanel> progress;  // how far a locked group is; may be absent
 
     TypeGroupState State(int unlockKof) const;
     bool isSelect() const;
@@ -51,8 +54,11 @@ public:
     WeaponItem* FindItem(int id) const;
 
     void UpdateInfo();
+    // The group's card was tapped: the shop shows this group.
+    void Click();
 
     void VisitFields(FieldVisitor& v) override;
+    void VisitOperations(OperationVisitor& v) override;
 };
 
 }  // namespace lf

@@ -1,5 +1,7 @@
 #include "game/collection/WeaponItem.h"
 
+#include "game/collection/WeaponManager.h"
+#include "game/flow/GameLogic.h"
 #include "game/persistence/Parameter.h"
 #include "game/weapons/Weapon.h"
 
@@ -26,6 +28,13 @@ void WeaponItem::MakeOwned() const {
 }
 
 void WeaponItem::UpdateInfo() { ShowItem(parameter(), isOwned(), isSelect()); }
+
+void WeaponItem::Click() {
+    // A locked card answers with the refusal the manager gives.
+    if (WeaponManager* manager = GameLogic::ins ? GameLogic::ins->weaponManager.get() : nullptr) manager->SelectWeapon(id);
+}
+
+void WeaponItem::VisitOperations(OperationVisitor& v) { v("Click", this, &WeaponItem::Click); }
 
 void WeaponItem::VisitFields(FieldVisitor& v) {
     v("id", id);

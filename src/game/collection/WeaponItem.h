@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/OperationVisitor.h"
 #include "game/collection/ItemView.h"
 
 namespace lf {
@@ -23,8 +24,11 @@ public:
     void MakeOwned() const;
 
     void UpdateInfo();
+    // The card was tapped: the shop equips this weapon if it is owned.
+    void Click();
 
     void VisitFields(FieldVisitor& v) override;
+    void VisitOperations(OperationVisitor& v) override;
 };
 
 }  // namespace lf

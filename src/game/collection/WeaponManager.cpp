@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/collection/CollectionUi.h"
@@ -97,6 +100,7 @@ void WeaponManager::BuildGroups() {
     if (!groupsData) return;
     weaponGroups.clear();
     for (size_t g = 0; g < groupsData->groups.size(); ++g) BuildGroup(groupsData->groups[g], g);
+    LayOutWidgets();
 }
 
 Weapon* WeaponManager::FindTemplate(const std::string& name) const {
@@ -106,16 +110,41 @@ Weapon* WeaponManager::FindTemplate(const std::string& name) const {
     return nullptr;
 }
 
+WeaponGroup& WeaponManager::MakeGroupObject(const std::string& name) {
+    if (!groupTemplate) {
+        GameObject& go = gameObject().scene().CreateObject(name, &transform());
+        return go.AddComponent<WeaponGroup>();
+    }
+    GameObject& go = Instantiate(*groupTemplate, groupsRt ? &groupsRt->transform() : &transform());
+    go.name = name;
+    WeaponGroup* group = go.GetComponent<WeaponGroup>();
+    if (!group) throw ContentError(groupTemplate.path(), "", "the root of a group's widgets carries a WeaponGroup");
+    return *group;
+}
+
+WeaponItem& WeaponManager::MakeItemObject(WeaponGroup& group, const std::string& name) {
+    Transform* page = group.weaponGroupPanelGo ? &group.weaponGroupPanelGo->transform() : &group.transform();
+    if (!itemTemplate) {
+        GameObject& go = gameObject().scene().CreateObject(name, page);
+        return go.AddComponent<WeaponItem>();
+    }
+    GameObject& go = Instantiate(*itemTemplate, page);
+    go.name = name;
+    WeaponItem* item = go.GetComponent<WeaponItem>();
+    if (!item) throw ContentError(itemTemplate.path(), "", "the root of an item's card carries a WeaponItem");
+    return *item;
+}
+
 void WeaponManager::BuildGroup(const WeaponGroupsData::Group& data, size_t index) {
-    Scene& scene = gameObject().scene();
-    GameObject& go = scene.CreateObject(data.name, &transform());
-    Parameter& record = go.AddComponent<Parameter>();
+    WeaponGroup& group = MakeGroupObject(data.name);
+    GameObject& go = group.gameObject();
+    Parameter* found = go.GetComponent<Parameter>();
+    Parameter& record = found ? *found : go.AddComponent<Parameter>();
     record.name = data.name;
     record.progress = data.progress;
     record.maxProgress = data.maxProgress;
     record.isSelect = data.isSelect;
     if (!data.icon.empty()) record.icon = Assets::Load<Sprite>(data.icon);
-    WeaponGroup& group = go.AddComponent<WeaponGroup>();
     group.parameter = &record;
     group.isGetToUnlock = data.isGetToUnlock;
     group.unlockMoney = data.unlockMoney;
@@ -126,13 +155,37 @@ void WeaponManager::BuildGroup(const WeaponGroupsData::Group& data, size_t index
         Parameter& p = *weapon->parameter;
         p.progress = itemData.isOwned ? p.maxProgress : 0;
         p.isSelect = itemData.isSelect;
-        GameObject& itemGo = scene.CreateObject(itemData.weapon, &go.transform());
-        WeaponItem& item = itemGo.AddComponent<WeaponItem>();
+        WeaponItem& item = MakeItemObject(group, itemData.weapon);
         item.id = itemData.id;
         item.weapon = weapon;
         group.weaponItems.emplace_back(&item);
     }
     weaponGroups.emplace_back(&group);
+}
+
+// Cards in one centred row; items in centred rows on their page.
+void WeaponManager::LayOutWidgets() {
+    const float count = static_cast<float>(weaponGroups.size());
+    for (size_t g = 0; g < weaponGroups.size(); ++g) {
+        WeaponGroup* group = weaponGroups[g].get();
+        if (!group) continue;
+        if (groupTemplate && group->weaponGroupPanelRt) {
+            RectTransform& card = *group->weaponGroupPanelRt;
+            card.SetAnchoredPosition(Vec2((static_cast<float>(g) - (count - 1) / 2) * groupSpacing, card.anchoredPosition.y));
+        }
+        if (!itemTemplate) continue;
+        const int items = static_cast<int>(group->weaponItems.size());
+        const int columns = std::max(1, itemColumns);
+        for (int i = 0; i < items; ++i) {
+            WeaponItem* item = group->weaponItems[static_cast<size_t>(i)].get();
+            auto* rt = item ? item->gameObject().GetComponent<RectTransform>() : nullptr;
+            if (!rt) continue;
+            const int row = i / columns;
+            const int inRow = std::min(columns, items - row * columns);
+            const float column = static_cast<float>(i % columns) - static_cast<float>(inRow - 1) / 2;
+            rt->SetAnchoredPosition(Vec2(column * itemSpacing.x, -static_cast<float>(row) * itemSpacing.y));
+        }
+    }
 }
 
 void WeaponManager::LoadRecords() {
@@ -261,6 +314,20 @@ void WeaponManager::SelectGroup(int id) {
     Haptics::Light();
     UpdateInfo();
 }
+
+void WeaponManager::StepGroup(int direction) {
+    if (isUnlockItemRandomAnim) return;
+    const int count = static_cast<int>(weaponGroups.size());
+    const int from = GetSelectedGroupId();
+    for (int step = 1; step < count; ++step) {
+        const int id = ((from + direction * step) % count + count) % count;
+        if (IsUnlockGroup(id)) return SelectGroup(id);
+    }
+    Refuse();
+}
+
+void WeaponManager::SelectNextGroup() { StepGroup(1); }
+void WeaponManager::SelectPreviousGroup() { StepGroup(-1); }
 
 void WeaponManager::SelectWeapon(int id) {
     if (isUnlockItemRandomAnim) return;
@@ -474,6 +541,8 @@ void WeaponManager::ActiveUnlockPanel(bool isActive) {
     }
     if (isActive) {
         if (iconUnlockIm) iconUnlockIm->SetSprite(group->parameter->icon);
+        // The fill is the same picture in colour rising over its silhouette.
+        if (progressUnlockIm && isFillIcon) progressUnlockIm->SetSprite(group->parameter->icon);
         SetFill(*group, group->parameter->progress);
         SetBool(unlockPanelAnim, "isUnlock", IsUnlockGroup(currentUnlockGroupId));
         ActiveButtonEquip();
@@ -662,6 +731,13 @@ void WeaponManager::VisitFields(FieldVisitor& v) {
     v("startWeapon", startWeapon);
     v("groupsData", groupsData);
     v("weapons", weapons);
+    v("groupTemplate", groupTemplate);
+    v("itemTemplate", itemTemplate);
+    v("groupsRt", groupsRt);
+    v("groupSpacing", groupSpacing);
+    v("itemColumns", itemColumns);
+    v("itemSpacing", itemSpacing);
+    v("isFillIcon", isFillIcon);
 }
 
 void WeaponManager::VisitOperations(OperationVisitor& v) {
@@ -669,6 +745,8 @@ void WeaponManager::VisitOperations(OperationVisitor& v) {
     v("IsActive", this, &Self::SetIsActive);
     v("ActiveWMP", this, &Self::ActiveWMP);
     v("SelectGroup", this, &Self::SelectGroup);
+    v("SelectNextGroup", this, &Self::SelectNextGroup);
+    v("SelectPreviousGroup", this, &Self::SelectPreviousGroup);
     v("SelectWeapon", this, static_cast<void (Self::*)(int)>(&Self::SelectWeapon));
     v("SelectWeapon(string)", this, static_cast<void (Self::*)(const std::string&)>(&Self::SelectWeapon));
     v("ActiveUnlockPanel", this, &Self::ActiveUnlockPanel);

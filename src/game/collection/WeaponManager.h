@@ -13,6 +13,8 @@
 namespace lf {
 
 class Animator;
+class RectTransform;
+class Template;
 class AudioSource;
 class Image;
 class Text;
@@ -72,6 +74,19 @@ public:
     Ref<Weapon> startWeapon;
     Asset<WeaponGroupsData> groupsData;
     std::vector<Ref<Weapon>> weapons;  // the templates groupsData names
+    // The shop's widgets, one per group and one per item, made from content
+    // when the groups are built: a group template carries a WeaponGroup with
+    // its card (weaponGroupPanelRt) and its page (weaponGroupPanelGo), an item
+    // template a WeaponItem; cards stand in a row under groupsRt, items in
+    // rows of itemColumns on their group's page.
+    Asset<Template> groupTemplate;
+    Asset<Template> itemTemplate;
+    Ref<RectTransform> groupsRt;
+    float groupSpacing = 260;
+    int itemColumns = 3;
+    Vec2 itemSpacing{300, 330};
+    // The unlock panel's fill is the group's picture in colour (rather than a bar).
+    bool isFillIcon = false;
 
     // Shows or hides the shop button (menus on, play off).
     void SetIsActive(bool isActive);
@@ -80,6 +95,10 @@ public:
     void ActiveWMP(bool isActive);
 
     void SelectGroup(int id);
+    // The shop's arrows and swipes: the next (or previous) group that can be
+    // shown, past the locked ones; the refusal when there is none.
+    void SelectNextGroup();
+    void SelectPreviousGroup();
     void SelectWeapon(int id);
     // Equips an owned weapon of the collection by its name, selecting its
     // group. A name the collection does not hold changes nothing.
@@ -130,6 +149,10 @@ private:
     bool IsUnlockGroup(int id) const;
     void BuildGroups();
     void BuildGroup(const WeaponGroupsData::Group& data, size_t index);
+    WeaponGroup& MakeGroupObject(const std::string& name);
+    WeaponItem& MakeItemObject(WeaponGroup& group, const std::string& name);
+    void LayOutWidgets();
+    void StepGroup(int direction);
     Weapon* FindTemplate(const std::string& name) const;
     void LoadRecords();
     void SetFill(const WeaponGroup& group, int progress);
