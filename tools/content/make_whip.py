@@ -372,7 +372,8 @@ def template(kind=None):
     write(OUT + "/whip_%s.json" % name, {
         "name": "Whip" + name.capitalize(),
         "components": [
-            {"type": "Parameter", "name": "whip_" + name, "progress": 1, "maxProgress": 1, "isSelect": not kind},
+            {"type": "Parameter", "name": "whip_" + name, "icon": "ui/icons/whip_%s.png" % name, "progress": 1,
+             "maxProgress": 1, "isSelect": not kind},
             {"type": "AudioSource", "volume": 0.9},
             component,
         ],
