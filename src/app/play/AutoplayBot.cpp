@@ -53,7 +53,13 @@ constexpr const char* kProceedButtons[] = {
     "/Hud/EndScreens/Failed/TryAgain",
     "/Hud/EndScreens/Failed/TryAgainAd",
     "/Hud/RateUs/Thanks/Card/Ok",
+    "/Hud/UnlockPanel/Card/Next",
+    "/Hud/UnlockPanel/Card/Add20/Skip",
 };
+
+// The unlock panel's video for 20 more points, taken this often when offered.
+constexpr const char* kUnlockVideoPath = "/Hud/UnlockPanel/Card/Add20/Video";
+constexpr float kUnlockVideoShare = 0.25f;
 
 constexpr const char* kRateStarPath = "/Hud/RateUs/Rating/Star";
 // The keep-or-return panel of a lent whip: keeping asks for a video.
@@ -189,6 +195,7 @@ bool AutoplayBot::CarryOn(Scene& scene) {
 void AutoplayBot::Choose(Scene& scene, double now) {
     if (AnswerTrial(scene)) return;
     if (CloseWatchedVideo(scene)) return;
+    if (TakeUnlockVideo(scene)) return;
     if (PressShownButton(scene)) return;
     if (AnswerRatePrompt(scene)) return;
     const std::string state = GameScene::State();
@@ -240,6 +247,15 @@ bool AutoplayBot::AnswerBonusOffer(Scene& scene) {
     isBonusAsked_ = isTaken;
     Begin(isTaken ? "bonus taken" : "bonus skipped",
           {Step(TypeAction::Tap, {Ui(isTaken ? kBonusWatch : kBonusSkip)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+    return true;
+}
+
+// Now and then a player watches the video for more progress (watched to its
+// end like every video the bot asks for); otherwise the panel's way on is one
+// of the buttons that carry play on.
+bool AutoplayBot::TakeUnlockVideo(Scene& scene) {
+    if (!ConditionCheck::isUiShown(scene, kUnlockVideoPath) || Draw() >= kUnlockVideoShare) return false;
+    Begin("unlock video", {Step(TypeAction::Tap, {Ui(kUnlockVideoPath)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
     return true;
 }
 

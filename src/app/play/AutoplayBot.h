@@ -57,6 +57,7 @@ private:
     bool CloseWatchedVideo(Scene& scene);
     bool PressReward(Scene& scene);
     void Tap(const std::string& path, const char* kind);
+    bool TakeUnlockVideo(Scene& scene);
     void Attack();
     void SendBack();
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);

@@ -55,6 +55,13 @@ bool ConditionCheck::isAnyUiShown(Scene& scene, const ScenarioCondition::Clause&
 }
 
 bool ConditionCheck::isUiShown(Scene& scene, const std::string& path) {
+    const auto alternatives = TargetResolver::Alternatives(path);
+    if (alternatives.size() > 1) {
+        for (const std::string& one : alternatives) {
+            if (isUiShown(scene, one)) return true;
+        }
+        return false;
+    }
     const std::optional<Vec2> centre = TargetResolver::UiCentre(scene, path);
     if (!centre) return false;
     GameObject* g = scene.Find(path);

@@ -94,12 +94,27 @@ std::optional<Vec2> TargetResolver::WorldToScreen(const Vec3& world, TypeUse use
     return glm::clamp(at, Vec2(0), size);
 }
 
+std::vector<std::string> TargetResolver::Alternatives(const std::string& path) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('|', start), path.size());
+        out.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
 std::optional<Vec2> TargetResolver::UiCentre(Scene& scene, const std::string& path) {
-    GameObject* g = scene.Find(path);
-    if (!g || !g->activeInHierarchy()) return std::nullopt;
-    auto* rect = g->GetComponent<RectTransform>();
-    if (!rect) return std::nullopt;
-    return rect->ScreenRect().center();
+    // "/a|/b": the first of these on the screen, as a player presses
+    // whichever of two buttons a screen offers.
+    for (const std::string& one : Alternatives(path)) {
+        GameObject* g = scene.Find(one);
+        if (!g || !g->activeInHierarchy()) continue;
+        auto* rect = g->GetComponent<RectTransform>();
+        if (rect) return rect->ScreenRect().center();
+    }
+    return std::nullopt;
 }
 
 }  // namespace lf

@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/play/ScenarioTarget.h"
 
@@ -19,7 +21,10 @@ public:
     // A world point on the screen, or none when the camera cannot see it.
     static std::optional<Vec2> WorldToScreen(const Vec3& world, TypeUse use);
     // The centre of a UI object's rectangle, when it is active.
+    // The centre of the UI object at `path`, or of the first active one of
+    // alternatives written "/a|/b".
     static std::optional<Vec2> UiCentre(Scene& scene, const std::string& path);
+    static std::vector<std::string> Alternatives(const std::string& path);
 };
 
 }  // namespace lf

@@ -190,6 +190,13 @@ TEST_F(GameSceneTest, WinningOpensTheMoneyPileWhosePanelLeadsToLevelTwo) {
     EXPECT_EQ(TextOf("/Hud/Rewards/MoneyPanel/Card/Amount"), "150");
     Frames(120);  // the no-thanks link fades in
     Tap(isShown(take) ? take : noThanks);
+    // The unlock panel fills the next group, then waits for the player to go on.
+    const char* next = "/Hud/UnlockPanel/Card/Next";
+    const char* skip = "/Hud/UnlockPanel/Card/Add20/Skip";
+    ASSERT_TRUE(RunUntil([&] { return isShown(next) || isShown(skip); }, 300));
+    Frames(60);
+    EXPECT_TRUE(isShown("/Hud/EndScreens/Completed")) << "nothing moves on by itself";
+    Tap(isShown(next) ? next : skip);
     ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/Map/Next"); }, 600));
     EXPECT_EQ(UiManager::ins->Money(), 144);  // 8 coins of 18
     EXPECT_EQ(UiManager::ins->Level(), 1);
