@@ -54,7 +54,7 @@ int ShopShots::Run(const Options& options) {
     ShotSession run(options.session);
     run.Step(40);
     if (UiManager::ins) UiManager::ins->SetMoney(options.money);
-    run.Step(5);
+    run.Step(5, options.menuFile);
     if (const int failed = ShootShop(run, options)) return failed;
     if (!options.drawFile.empty()) {
         if (const int failed = ShootDraw(run, options)) return failed;

@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     o.session.width = 540;
     o.session.height = 960;
     lf::ShotCommand command(app, o.session);
+    app.add_option("--menu", o.menuFile, "PNG of the menu with the shop button and its badge");
     app.add_option("--shop", o.shopFile, "PNG of the shop opened from the menu")->required();
     app.add_option("--draw", o.drawFile, "PNG of a draw's highlight under way");
     app.add_option("--unlock", o.unlockFile, "PNG of the unlock panel after its fill");
