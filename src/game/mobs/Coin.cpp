@@ -29,11 +29,11 @@ void Coin::AddCoin(int value) {
     if (UiManager::ins) UiManager::ins->AddMoney(value);
 }
 
-Vec3 Coin::Start() const { return pos0 ? pos0->position() : Vec3(0); }
+Vec3 Coin::StartPoint() const { return pos0 ? pos0->position() : Vec3(0); }
 
 Vec3 Coin::Burst(size_t coin) const {
     if (coin < pos1.size() && pos1[coin]) return pos1[coin]->position();
-    return Start();
+    return StartPoint();
 }
 
 void Coin::ShowCoins(bool isShown) {
@@ -47,7 +47,7 @@ void Coin::ShowCoins(bool isShown) {
 void Coin::BurstStep(float t) {
     const float fraction = std::clamp(t / kBurstSeconds, 0.0f, 1.0f);
     for (size_t i = 0; i < coinUnit.size(); ++i) {
-        if (coinUnit[i]) coinUnit[i]->SetPosition(glm::mix(Start(), Burst(i), fraction));
+        if (coinUnit[i]) coinUnit[i]->SetPosition(glm::mix(StartPoint(), Burst(i), fraction));
     }
 }
 

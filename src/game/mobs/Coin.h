@@ -50,7 +50,7 @@ public:
 private:
     Routine Fly();
     void ShowCoins(bool isShown);
-    Vec3 Start() const;
+    Vec3 StartPoint() const;
     Vec3 Burst(size_t coin) const;
     void BurstStep(float t);
     void FlightStep(float t);
