@@ -1,9 +1,8 @@
 #include "game/collection/ArmsGroupsData.h"
 
-#include <set>
-
 #include "engine/core/JsonInput.h"
 #include "game/collection/ContentObjectReader.h"
+#include "game/collection/SaveNameSpace.h"
 
 namespace lf {
 
@@ -35,16 +34,10 @@ ArmsGroupsData::Group ReadGroup(const Json& json, const std::string& file, const
     ContentObjectReader r(json, file, where);
     r.OnlyKeys({"name", "label", "icon", "progress", "maxProgress", "isSelect", "unlockMoney", "items"});
     ArmsGroupsData::Group group;
-    group.name = r.String("name", true);
+    static_cast<GroupFields&>(group) = GroupFields::Read(r);
     group.label = r.String("label", true);
-    group.icon = r.String("icon", false);
-    group.maxProgress = r.Int("maxProgress", 1, 0, true);
-    group.progress = r.Int("progress", 0, 0);
-    if (group.progress > group.maxProgress) r.Fail("progress", "is above maxProgress");
     // Nothing in play adds progress to a hand-skin group: one that starts short of it stays shut.
     if (group.progress < group.maxProgress) r.Fail("progress", "a hand-skin group must start owned (progress equal to maxProgress)");
-    group.isSelect = r.Bool("isSelect", false);
-    group.unlockMoney = r.Int("unlockMoney", 0, 0, true);
     const Json& items = r.Array("items");
     for (size_t i = 0; i < items.size(); ++i) group.items.push_back(ReadItem(items[i], file, r.Where(Index("items", i))));
     CheckItems(group, r);
@@ -52,17 +45,12 @@ ArmsGroupsData::Group ReadGroup(const Json& json, const std::string& file, const
 }
 
 void CheckGroups(const ArmsGroupsData& data, const ContentObjectReader& r) {
-    std::set<std::string> names;
+    SaveNameSpace names(r, "arms");
     int selected = 0;
     for (size_t g = 0; g < data.groups.size(); ++g) {
         const auto& group = data.groups[g];
-        // Groups and skins share the save's one name space.
-        if (!names.insert(group.name).second) r.Fail(Index("groups", g) + ".name", "repeats a name");
-        for (size_t i = 0; i < group.items.size(); ++i) {
-            if (!names.insert(group.items[i].arms).second) {
-                r.Fail(Index("groups", g) + "." + Index("items", i) + ".arms", "\"" + group.items[i].arms + "\" is already in the collection");
-            }
-        }
+        names.AddGroup(g, group.name);
+        for (size_t i = 0; i < group.items.size(); ++i) names.AddItem(g, i, group.items[i].arms);
         selected += group.isSelect ? 1 : 0;
     }
     if (selected != 1) r.Fail("groups", "exactly one group must start selected, found " + std::to_string(selected));

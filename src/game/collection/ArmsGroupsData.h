@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/collection/GroupFields.h"
+
 namespace lf {
 
 // The hand-skin collection's content, a file such as collection/arms_groups.json:
@@ -25,14 +27,8 @@ public:
         bool isOwned = false;
         bool isSelect = false;
     };
-    struct Group {
-        std::string name;
+    struct Group : GroupFields {
         std::string label;
-        std::string icon;  // empty: no picture
-        int progress = 0;
-        int maxProgress = 0;
-        bool isSelect = false;
-        int unlockMoney = 0;
         std::vector<Item> items;
     };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/JsonInput.h"
 #include "game/collection/ContentObjectReader.h"
+#include "game/collection/SaveNameSpace.h"
 
 namespace lf {
 
@@ -42,14 +43,8 @@ WeaponGroupsData::Group ReadGroup(const Json& json, const std::string& file, con
     ContentObjectReader r(json, file, where);
     r.OnlyKeys({"name", "icon", "progress", "maxProgress", "isSelect", "isGetToUnlock", "unlockMoney", "items"});
     WeaponGroupsData::Group group;
-    group.name = r.String("name", true);
-    group.icon = r.String("icon", false);
-    group.maxProgress = r.Int("maxProgress", 1, 0, true);
-    group.progress = r.Int("progress", 0, 0);
-    if (group.progress > group.maxProgress) r.Fail("progress", "is above maxProgress");
-    group.isSelect = r.Bool("isSelect", false);
+    static_cast<GroupFields&>(group) = GroupFields::Read(r);
     group.isGetToUnlock = r.Bool("isGetToUnlock", false);
-    group.unlockMoney = r.Int("unlockMoney", 0, 0, true);
     const Json& items = r.Array("items");
     for (size_t i = 0; i < items.size(); ++i) group.items.push_back(ReadItem(items[i], file, r.Where(Index("items", i))));
     CheckItems(group, r);
@@ -57,17 +52,12 @@ WeaponGroupsData::Group ReadGroup(const Json& json, const std::string& file, con
 }
 
 void CheckGroups(const WeaponGroupsData& data, const ContentObjectReader& r) {
-    std::set<std::string> names;
+    SaveNameSpace names(r, "weapon");
     int selected = 0;
     for (size_t g = 0; g < data.groups.size(); ++g) {
         const auto& group = data.groups[g];
-        // Groups and weapons share the save's one name space.
-        if (!names.insert(group.name).second) r.Fail(Index("groups", g) + ".name", "repeats a name");
-        for (size_t i = 0; i < group.items.size(); ++i) {
-            if (!names.insert(group.items[i].weapon).second) {
-                r.Fail(Index("groups", g) + "." + Index("items", i) + ".weapon", "\"" + group.items[i].weapon + "\" is already in the collection");
-            }
-        }
+        names.AddGroup(g, group.name);
+        for (size_t i = 0; i < group.items.size(); ++i) names.AddItem(g, i, group.items[i].weapon);
         if (!group.isSelect) continue;
         ++selected;
         if (group.progress < group.maxProgress) r.Fail(Index("groups", g) + ".isSelect", "the selected group must be owned");

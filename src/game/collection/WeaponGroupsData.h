@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/collection/GroupFields.h"
+
 namespace lf {
 
 // The weapon collection's content, a file such as collection/weapon_groups.json:
@@ -25,14 +27,8 @@ public:
         bool isOwned = false;
         bool isSelect = false;
     };
-    struct Group {
-        std::string name;
-        std::string icon;  // empty: no picture yet
-        int progress = 0;
-        int maxProgress = 0;
-        bool isSelect = false;
+    struct Group : GroupFields {
         bool isGetToUnlock = false;
-        int unlockMoney = 0;
         std::vector<Item> items;
     };
 
