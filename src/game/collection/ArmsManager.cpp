@@ -158,29 +158,35 @@ void ArmsManager::BuildItem(ItemGroup& group, const ArmsGroupsData::Group& group
     group.items.emplace_back(&item);
 }
 
-void ArmsManager::LoadRecords() {
-    SaveSystem* store = SaveSystem::ins.get();
-    for (auto& group : itemGroups) {
+std::vector<Parameter*> ArmsManager::Records() const {
+    std::vector<Parameter*> records;
+    for (const auto& group : itemGroups) {
         if (!group) continue;
-        if (store && group->parameter) store->LoadOrRegister(*group->parameter);
-        for (auto& item : group->items) {
-            if (!item) continue;
-            item->Initialize();
-            if (store && item->parameter) store->LoadOrRegister(*item->parameter);
+        if (group->parameter) records.push_back(group->parameter.get());
+        for (const auto& item : group->items) {
+            if (item && item->parameter) records.push_back(item->parameter.get());
         }
     }
+    return records;
+}
+
+void ArmsManager::LoadRecords() {
+    // A skin's record is its template's, known only once the item is set up.
+    for (auto& group : itemGroups) {
+        if (!group) continue;
+        for (auto& item : group->items) {
+            if (item) item->Initialize();
+        }
+    }
+    SaveSystem* store = SaveSystem::ins.get();
+    if (!store) return;
+    for (Parameter* record : Records()) store->LoadOrRegister(*record);
 }
 
 void ArmsManager::RefreshSaveParameters() {
     SaveSystem* store = SaveSystem::ins.get();
     if (!store) return;
-    for (auto& group : itemGroups) {
-        if (!group) continue;
-        if (group->parameter) store->WriteBack(*group->parameter);
-        for (auto& item : group->items) {
-            if (item && item->parameter) store->WriteBack(*item->parameter);
-        }
-    }
+    for (Parameter* record : Records()) store->WriteBack(*record);
     store->SaveJson();
 }
 

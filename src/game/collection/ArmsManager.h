@@ -15,6 +15,8 @@
 
 namespace lf {
 
+class Parameter;
+
 class Item;
 class ItemGroup;
 class Text;
@@ -83,6 +85,8 @@ private:
     void BuildItem(ItemGroup& group, const ArmsGroupsData::Group& groupData, size_t groupIndex, size_t index);
     GameObject& MakePage(const std::string& name);
     Arms* FindTemplate(const std::string& name) const;
+    // Every group's and skin's save record, each group before its skins.
+    std::vector<Parameter*> Records() const;
     void LoadRecords();
     void WearFallback();
     Routine UnlockGroupItemAnim(ItemGroup* group, Item* start, Item* winner, std::vector<Ref<Item>> candidates);

@@ -188,28 +188,28 @@ void WeaponManager::LayOutWidgets() {
     }
 }
 
+std::vector<Parameter*> WeaponManager::Records() const {
+    std::vector<Parameter*> records;
+    for (const auto& group : weaponGroups) {
+        if (!group || !group->parameter) continue;
+        records.push_back(group->parameter.get());
+        for (const auto& item : group->weaponItems) {
+            if (item && item->parameter()) records.push_back(item->parameter());
+        }
+    }
+    return records;
+}
+
 void WeaponManager::LoadRecords() {
     SaveSystem* store = SaveSystem::ins.get();
     if (!store) return;
-    for (auto& group : weaponGroups) {
-        if (!group || !group->parameter) continue;
-        store->LoadOrRegister(*group->parameter);
-        for (auto& item : group->weaponItems) {
-            if (item && item->parameter()) store->LoadOrRegister(*item->parameter());
-        }
-    }
+    for (Parameter* record : Records()) store->LoadOrRegister(*record);
 }
 
 void WeaponManager::RefreshSaveParameters() {
     SaveSystem* store = SaveSystem::ins.get();
     if (!store) return;
-    for (auto& group : weaponGroups) {
-        if (!group || !group->parameter) continue;
-        store->WriteBack(*group->parameter);
-        for (auto& item : group->weaponItems) {
-            if (item && item->parameter()) store->WriteBack(*item->parameter());
-        }
-    }
+    for (Parameter* record : Records()) store->WriteBack(*record);
     store->SaveJson();
 }
 

@@ -12,6 +12,8 @@
 
 namespace lf {
 
+class Parameter;
+
 class Animator;
 class RectTransform;
 class Template;
@@ -154,6 +156,8 @@ private:
     void LayOutWidgets();
     void StepGroup(int direction);
     Weapon* FindTemplate(const std::string& name) const;
+    // Every group's and weapon's save record, groups first.
+    std::vector<Parameter*> Records() const;
     void LoadRecords();
     void SetFill(const WeaponGroup& group, int progress);
     void EquipWeapon(const WeaponItem& item) const;
