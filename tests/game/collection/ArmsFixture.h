@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../GameContent.h"
-#include "../SceneLoopFixture.h"
+#include "LaunchFixture.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,29 +45,12 @@ inline constexpr const char* kArmsGroups = R"({
 // fresh data directory, the money of the HUD, a player who wears the skin
 // the collection tells. Each Run() is one launch of the game over the same
 // directory.
-class ArmsFixture : public SceneLoopFixture {
+class ArmsFixture : public LaunchFixture {
 protected:
-    ArmsFixture() : SceneLoopFixture(600) {}
-
     void SetUp() override {
         LoadGameContent({});
-        AppInfo::SetPersistentDataPath(dir.path());
-        AppInfo::SetVersion("1.5");
-        Log::SetQuiet(true);
-        Haptics::SetBackend(haptics);
-        Haptics::SetEnabled(true);
-        Sound::isSound = false;
+        LaunchFixture::SetUp();
         data = Asset<ArmsGroupsData>(ArmsGroupsData::Parse(kArmsGroups, "test/arms.json"), "test/arms.json");
-    }
-    void TearDown() override {
-        Stop();
-        Haptics::SetBackend(nullptr);
-        AppInfo::ResetPersistentDataPath();
-    }
-
-    void Stop() {
-        loop.reset();
-        scene.reset();
     }
 
     Arms& MakeSkin(GameObject& prefabs, const std::string& name) {
@@ -83,22 +66,8 @@ protected:
 
     // Launches the game: the store loads the file, the collection its records.
     void Run() {
-        Stop();
-        scene = std::make_unique<Scene>();
-        loop = std::make_unique<MainLoop>(*scene);
-        store = &scene->CreateObject("Save").AddComponent<SaveSystem>();
-        store->settings = Assets::Load<SaveSettings>("config/save.json");
-        store->Load();
-        ui = &scene->CreateObject("Ui").AddComponent<UiManager>();
-        logic = &scene->CreateObject("Logic").AddComponent<GameLogic>();
-        logic->SetEnabled(false);
-        GameObject& playerGo = scene->CreateObject("Player");
-        player = &playerGo.AddComponent<Player>();
-        player->playerT = &playerGo.transform();
-        player->armsParent = &scene->CreateObject("Camera", &playerGo.transform()).transform();
-        logic->player = player;
-        GameObject& prefabs = scene->CreateObject("Prefabs");
-        prefabs.SetActive(false);
+        GameObject& prefabs = Launch();
+        player->armsParent = &scene->CreateObject("Camera", &player->transform()).transform();
         manager = &scene->CreateObject("Collection").AddComponent<ArmsManager>();
         for (const char* name : {"skin_pale", "skin_tan", "skin_dark", "glove_work", "glove_boxing"}) {
             manager->arms.emplace_back(&MakeSkin(prefabs, name));
@@ -115,19 +84,9 @@ protected:
     ItemGroup& group(int id) const { return *manager->itemGroups.at(static_cast<size_t>(id)); }
     Item& item(int groupId, int itemId) const { return *group(groupId).GetItem(itemId); }
     std::string Worn() const { return player->gameArms && player->gameArms->parameter ? player->gameArms->parameter->name : ""; }
-    std::string FileText() const { return TextFile::Read(dir.path() / "Save" / "Save.save"); }
-    const SaveParameter* Saved(const std::string& name) const { return store->parameters.Find(name); }
     bool DrawEnded() { return RunUntil([&] { return !manager->isUnlockRandom; }); }
-    int Count(TypeHaptic type) const {
-        return static_cast<int>(std::count(haptics->played().begin(), haptics->played().end(), type));
-    }
 
-    TempDir dir;
     Asset<ArmsGroupsData> data;
-    SaveSystem* store = nullptr;
-    UiManager* ui = nullptr;
-    GameLogic* logic = nullptr;
-    Player* player = nullptr;
     ArmsManager* manager = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../GameContent.h"
-#include "../SceneLoopFixture.h"
+#include "LaunchFixture.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -57,50 +57,19 @@ inline constexpr const char* kGroups = R"({
 // The weapon collection in a scene of its own: the save store over a fresh
 // data directory, the money of the HUD, a player who holds what is equipped.
 // Each Run() is one launch of the game over the same directory.
-class CollectionFixture : public SceneLoopFixture {
+class CollectionFixture : public LaunchFixture {
 protected:
-    CollectionFixture() : SceneLoopFixture(600) {}
-
     void SetUp() override {
         LoadGameContent({"whoosh", "crack", "hit", "zap_swing", "zap", "fire_swing", "fire_hit", "warp_swing",
                          "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut", "blast_crack"});
-        AppInfo::SetPersistentDataPath(dir.path());
-        AppInfo::SetVersion("1.5");
-        Log::SetQuiet(true);
-        Haptics::SetBackend(haptics);
-        Haptics::SetEnabled(true);
-        Sound::isSound = false;
+        LaunchFixture::SetUp();
         data = Asset<WeaponGroupsData>(WeaponGroupsData::Parse(kGroups, "test/groups.json"), "test/groups.json");
-    }
-    void TearDown() override {
-        Stop();
-        Haptics::SetBackend(nullptr);
-        AppInfo::ResetPersistentDataPath();
-    }
-
-    void Stop() {
-        loop.reset();
-        scene.reset();
     }
 
     // Launches the game: the store loads the file, the collection its records.
     void Run() {
-        Stop();
-        scene = std::make_unique<Scene>();
-        loop = std::make_unique<MainLoop>(*scene);
-        store = &scene->CreateObject("Save").AddComponent<SaveSystem>();
-        store->settings = Assets::Load<SaveSettings>("config/save.json");
-        store->Load();
-        ui = &scene->CreateObject("Ui").AddComponent<UiManager>();
-        logic = &scene->CreateObject("Logic").AddComponent<GameLogic>();
-        logic->SetEnabled(false);
-        GameObject& playerGo = scene->CreateObject("Player");
-        player = &playerGo.AddComponent<Player>();
-        player->playerT = &playerGo.transform();
-        player->weaponParent = &scene->CreateObject("Hand", &playerGo.transform()).transform();
-        logic->player = player;
-        GameObject& prefabs = scene->CreateObject("Prefabs");
-        prefabs.SetActive(false);
+        GameObject& prefabs = Launch();
+        player->weaponParent = &scene->CreateObject("Hand", &player->transform()).transform();
         manager = &scene->CreateObject("Collection").AddComponent<WeaponManager>();
         for (const char* kind : {"base", "electric", "flame", "gravity", "bubble", "blade", "explosion"}) {
             const auto tpl = Assets::Load<Template>(std::string("weapons/whip/whip_") + kind + ".json");
@@ -119,19 +88,9 @@ protected:
     WeaponGroup& group(int id) const { return *manager->weaponGroups.at(static_cast<size_t>(id)); }
     WeaponItem& item(int groupId, int itemId) const { return *group(groupId).FindItem(itemId); }
     std::string Held() const { return player->WeaponName(); }
-    std::string FileText() const { return TextFile::Read(dir.path() / "Save" / "Save.save"); }
-    const SaveParameter* Saved(const std::string& name) const { return store->parameters.Find(name); }
     bool DrawEnded() { return RunUntil([&] { return !manager->isUnlockItemRandomAnim; }); }
-    int Count(TypeHaptic type) const {
-        return static_cast<int>(std::count(haptics->played().begin(), haptics->played().end(), type));
-    }
 
-    TempDir dir;
     Asset<WeaponGroupsData> data;
-    SaveSystem* store = nullptr;
-    UiManager* ui = nullptr;
-    GameLogic* logic = nullptr;
-    Player* player = nullptr;
     WeaponManager* manager = nullptr;
 };
 
