@@ -1,6 +1,10 @@
 #pragma once
+#include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
+
+#include "engine/platform/TextFile.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
@@ -21,6 +25,36 @@ inline void LoadGameContent(std::initializer_list<const char*> sounds) {
     for (const char* name : sounds) {
         Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav",
                                AudioClip::Create(name, 441, 1, 44100));
+    }
+}
+
+// Every sound the content files name ("sounds/<name>.wav").
+inline const std::set<std::string>& ContentSoundNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> found;
+        const std::string prefix = "sounds/";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(LASHFALL_CONTENT_DIR)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string text = TextFile::Read(entry.path(), 64 << 20);
+            for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+                const size_t start = at + prefix.size();
+                const size_t end = text.find(".wav", start);
+                if (end == std::string::npos || end - start > 40) continue;
+                const std::string name = text.substr(start, end - start);
+                if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos) found.insert(name);
+            }
+        }
+        return found;
+    }();
+    return names;
+}
+
+// The same with every sound the content names standing silent, for tests
+// of the whole game scene.
+inline void LoadGameContentWithEverySound() {
+    LoadGameContent({});
+    for (const std::string& name : ContentSoundNames()) {
+        Assets::Add<AudioClip>("sounds/" + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
     }
 }
 

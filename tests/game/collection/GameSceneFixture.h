@@ -35,13 +35,7 @@ protected:
     GameSceneFixture() : SceneLoopFixture(3000) {}
 
     void SetUp() override {
-        LoadGameContent({"click", "alert", "select", "success", "coin", "whoosh", "crack", "hit", "cry_pain_1",
-                         "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop", "fire_loop",
-                         "body_impact", "body_impact_dead", "explosion", "zap_swing", "zap", "fire_swing", "fire_hit",
-                         "warp_swing", "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut",
-                         "blast_crack", "hit_heavy", "balloon_pop", "crate_break", "barrel_blast", "chicken_cluck",
-                         "chicken_squawk", "thorns", "switch_clunk", "map_chime", "map_dot", "chest_open",
-                         "coins_pour"});
+        LoadGameContentWithEverySound();
         AppInfo::SetPersistentDataPath(dir.path());
         AppInfo::SetVersion("1.5");
         AppInfo::ClearOpenedUrls();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -48,20 +49,8 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        RegisterGameTypes();
-        Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
-        // Templates name layers, so the layer table comes before any content.
-        PhysicsSettings::LoadFromContent();
-        // The windowed game makes its sounds; here any clip of the name will do.
-        for (const char* name : {"click", "alert", "select", "success", "coin", "whoosh", "crack", "hit", "cry_pain_1",
-                                 "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop", "fire_loop",
-                                 "body_impact", "body_impact_dead", "explosion", "zap_swing", "zap", "fire_swing",
-                                 "fire_hit", "warp_swing", "warp_hit", "bubble_swing", "bubble_pop", "blade_swing",
-                                 "blade_cut", "blast_crack", "hit_heavy", "balloon_pop", "crate_break", "barrel_blast",
-                                 "chicken_cluck", "chicken_squawk", "thorns", "switch_clunk", "map_chime", "map_dot", "chest_open",
-                                 "coins_pour"}) {
-            Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
-        }
+        // Templates name layers and sounds; the game scene's clips stand silent.
+        LoadGameContentWithEverySound();
         AppInfo::SetPersistentDataPath(dir.path());
         AppInfo::SetVersion("1.5");
         Log::SetQuiet(true);
