@@ -186,6 +186,7 @@ void UiManager::FlightStep(float t) {
 }
 
 Routine UiManager::MoneyFlyIn() {
+    ++flyInsRunning_;
     Haptics::Heavy();
     const int coins = static_cast<int>(moneyUnit.size());
     int next = coins - 1;
@@ -213,6 +214,7 @@ Routine UiManager::MoneyFlyIn() {
         co_await WaitFrame{};
     }
     ShowCoins(false);
+    --flyInsRunning_;
     EndAddMoneyAction();
 }
 

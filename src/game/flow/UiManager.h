@@ -108,6 +108,8 @@ public:
     void AddMoney(int value);
     void AddMoneyAnim(int value);
     void AddMoneyAnimOnly(int value);
+    // Coins are on their way to the counter: their money is not all in yet.
+    bool isFlyingMoney() const { return flyInsRunning_ > 0; }
     void EndAddMoneyAction();
     void EndLevelCompleted();
     void EndLevelFailed();
@@ -137,6 +139,8 @@ public:
     void VisitOperations(OperationVisitor& v) override;
 
 private:
+    int flyInsRunning_ = 0;
+
     SaveData* Save() const;
     void WriteSave() const;
     void HapticsUpdate();
