@@ -204,6 +204,43 @@ Painter Emoji(int mood) {
     };
 }
 
+// The gem in greys, for a sprite's tint to colour.
+void PaintGemWhite(Canvas& c) {
+    const std::vector<Vec2> outline{{-0.85f, 0.3f}, {-0.45f, 0.8f}, {0.45f, 0.8f}, {0.85f, 0.3f}, {0.0f, -0.9f}};
+    c.Fill([outline](Vec2 p) { return Sd::Polygon(p, outline); }, Hex(0xB4B4B4));
+    const std::vector<Vec2> crown{{-0.85f, 0.3f}, {-0.45f, 0.8f}, {0.45f, 0.8f}, {0.85f, 0.3f}};
+    c.Fill([crown](Vec2 p) { return Sd::Polygon(p, crown); }, Hex(0xFFFFFF));
+    const std::vector<Vec2> facet{{-0.3f, 0.3f}, {0.3f, 0.3f}, {0.0f, -0.9f}};
+    c.Fill([facet](Vec2 p) { return Sd::Polygon(p, facet); }, Hex(0xDCDCDC));
+    const std::vector<Vec2> table{{-0.3f, 0.3f}, {-0.15f, 0.8f}, {0.15f, 0.8f}, {0.3f, 0.3f}};
+    c.Fill([table](Vec2 p) { return Sd::Polygon(p, table); }, Hex(0xF0F0F0));
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.55f, 0.6f}, {-0.3f, 0.6f}, 0.05f); }, Hex(0xFFFFFF, 0.9f));
+}
+
+void PaintSkull(Canvas& c) {
+    c.Fill([](Vec2 p) {
+        return std::min(Sd::Circle(p - Vec2(0, 0.18f), 0.72f), Sd::Box(p - Vec2(0, -0.55f), {0.4f, 0.3f}, 0.12f));
+    }, kWhite);
+    const Vec4 hole = Hex(0x000000, 0.7f);
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(-0.28f, 0.12f), 0.19f); }, hole);
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(0.28f, 0.12f), 0.19f); }, hole);
+    c.Fill([](Vec2 p) { return Sd::Polygon(p, {{-0.08f, -0.22f}, {0.0f, -0.08f}, {0.08f, -0.22f}}); }, hole);
+    for (float x : {-0.2f, 0.0f, 0.2f}) {
+        c.Fill([x](Vec2 p) { return Sd::Segment(p, {x, -0.52f}, {x, -0.8f}, 0.03f); }, hole);
+    }
+}
+
+void PaintScroll(Canvas& c) {
+    c.Fill([](Vec2 p) { return Sd::Box(p, {0.6f, 0.78f}, 0.08f); }, kWhite);
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, 0.78f), {0.75f, 0.12f}, 0.12f); }, Hex(0xC8A060));
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, -0.78f), {0.75f, 0.12f}, 0.12f); }, Hex(0xC8A060));
+    const Vec4 ink = Hex(0x6A4A20);
+    for (float y : {0.4f, 0.1f, -0.2f}) {
+        c.Fill([y](Vec2 p) { return Sd::Circle(p - Vec2(-0.35f, y), 0.07f); }, ink);
+        c.Fill([y](Vec2 p) { return Sd::Segment(p, {-0.18f, y}, {0.38f, y}, 0.05f); }, ink);
+    }
+}
+
 void PaintGlyph(Canvas& c, std::string_view text, Font* font) {
     const std::u32string cps = Utf8::Decode(text);
     if (!font || cps.empty()) return;
@@ -316,6 +353,9 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"gem", PaintGem},
         {"chest", PaintChest},
         {"burst", PaintBurst},
+        {"gem_white", PaintGemWhite},
+        {"skull", PaintSkull},
+        {"scroll", PaintScroll},
         {"emoji0", Emoji(0)},
         {"emoji1", Emoji(1)},
         {"emoji2", Emoji(2)},
