@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Haptics.h"
+#include "game/collection/GemManager.h"
 #include "game/collection/MissionManager.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/Sound.h"
@@ -136,7 +137,7 @@ void Whip::Hit() {
     MobParameter* mob = zone->mobParameter.get();
     const bool wasAlive = mob && mob->isLive();
     if (mob) OnHitBeforeDamage(*mob);
-    zone->Damage(HitDirection(), static_cast<float>(damage));
+    zone->Damage(HitDirection(), static_cast<float>(damage) * (1 + GemManager::SelectedBoost().attackDamage));
     if (mob && isZoneThere(zone)) OnHitAfterDamage(*zone, *mob);
     FinishHit(zone, mob, wasAlive);
 }
@@ -247,7 +248,9 @@ void Whip::StepLive(float dt, float s) {
     } else {
         angleTarget_ = 0;
     }
-    if (whipAnim) whipAnim->speed = s;
+    // The selected gem's speed plays the strike faster, so the next one
+    // may begin sooner.
+    if (whipAnim) whipAnim->speed = s * (1 + GemManager::SelectedBoost().speedAttack);
 }
 
 void Whip::Turn(float dt, float s) {

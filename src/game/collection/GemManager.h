@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/OperationVisitor.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/ui/Sprite.h"
+#include "game/collection/Boost.h"
+
+namespace lf {
+
+class Animator;
+class GemParameter;
+class GemSlot;
+class Image;
+class Text;
+
+// The gems and their panel. Each gem's record lives in the save under its
+// name (progress, and the one selected gem); a gem chest adds a piece to the
+// first gem not yet owned. Slot i shows gem i once it is owned; pressing an
+// owned gem's slot selects it, and the selected gem's boost acts on every
+// strike (SelectedBoost).
+class GemManager : public Component, public SingleInstance<GemManager> {
+public:
+    LF_COMPONENT(GemManager)
+
+    Ref<Animator> gemPanelAnim;  // bool "isActive"
+    std::vector<Asset<Sprite>> gemIcons;
+    std::vector<Ref<GemSlot>> gemSlots;
+    Ref<Image> progressIm;
+    Ref<Text> progressTextUi;
+    Ref<GameObject> buttonEquipGo;
+    std::vector<Ref<GemParameter>> gems;
+    std::vector<Ref<GameObject>> selectedGo;  // the ring on the selected gem's slot
+    Ref<Text> infoTextUi;
+
+    void Awake() override { ins = this; }
+    void Start() override;
+
+    void Active(bool isActive);
+    void Initialize();
+    void UpdateSlots();
+    void SelectGem(int index);
+    // Selects the next owned gem after the selected one.
+    void ClickEquip();
+    // One piece toward the first gem not yet owned (a gem chest's reward).
+    void AddGemProgress();
+    int CountUnlocked() const;
+    // The selected, owned gem's boost; none without one.
+    static Boost SelectedBoost();
+
+    void VisitFields(FieldVisitor& v) override;
+    void VisitOperations(OperationVisitor& v) override;
+
+private:
+    GemParameter* Gem(int index) const;
+    void Save() const;
+    bool isInitialized_ = false;
+};
+
+}  // namespace lf
