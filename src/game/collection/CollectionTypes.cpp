@@ -13,7 +13,13 @@
 #include "game/collection/CurrencyUnitUI.h"
 #include "game/collection/Item.h"
 #include "game/collection/ItemGroup.h"
+#include "game/collection/GemManager.h"
+#include "game/collection/GemParameter.h"
+#include "game/collection/GemSlot.h"
 #include "game/collection/MissionManager.h"
+#include "game/collection/MissionUnit.h"
+#include "game/collection/Notification.h"
+#include "game/collection/NotificationManager.h"
 #include "game/collection/OpenChestManager.h"
 #include "game/collection/RateStar.h"
 #include "game/collection/RateUsManager.h"
@@ -41,6 +47,12 @@ void RegisterCollectionTypes() {
     TypeRegistry::Add<UpdateArmsGroup>();
     Assets::RegisterLoader<ArmsGroupsData>(&ArmsGroupsData::Load);
     TypeRegistry::Add<MissionManager>();
+    TypeRegistry::Add<MissionUnit>();
+    TypeRegistry::Add<NotificationManager>();
+    TypeRegistry::Add<Notification>();
+    TypeRegistry::Add<GemManager>();
+    TypeRegistry::Add<GemParameter>();
+    TypeRegistry::Add<GemSlot>();
     TypeRegistry::Add<TrialWhip>();
     TypeRegistry::Add<RateUsManager>();
     TypeRegistry::Add<RateStar>();
