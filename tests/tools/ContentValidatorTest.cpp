@@ -55,6 +55,10 @@ TEST_F(ContentValidatorTest, EachBrokenFileIsRefusedNamingFileAndField) {
         {"levels/unknown_field.json", {"levels/unknown_field.json", "isExclusiv"}},
         // Only the rider 11 away: one 7.6 away is in reach, and a spawn that a walker may fill is not held to it.
         {"levels/far_balloon.json", {"levels/far_balloon.json", "sections/0", "enemySpawns/1/spawnPoint", "reach"}},
+        {"ui/bad_missions.json", {"ui/bad_missions.json", "Skin:MissionUnit/addItems/0/typeAddItem", "hand skin"}},
+        {"ui/bad_missions.json", {"ui/bad_missions.json", "Twice:MissionUnit/parameter/name", "used twice"}},
+        {"ui/bad_missions.json", {"ui/bad_missions.json", "Twice:MissionUnit/parameter/maxProgress"}},
+        {"ui/bad_missions.json", {"ui/bad_missions.json", "Twice:MissionUnit/addItems/0/value", "money"}},
     };
     for (const Case& c : cases) {
         tools::ContentValidator v(Root());

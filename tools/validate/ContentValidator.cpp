@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <set>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/ads/AdNetworkSettings.h"
@@ -21,6 +22,7 @@
 #include "engine/services/RemoteConfigSettings.h"
 #include "engine/ui/Sprite.h"
 #include "game/collection/ArmsGroupsData.h"
+#include "game/collection/MissionUnit.h"
 #include "game/collection/StoreSettings.h"
 #include "game/collection/WeaponGroupsData.h"
 #include "game/flow/GameTypes.h"
@@ -32,6 +34,7 @@
 #include "tools/icons/IconList.h"
 #include "tools/icons/IconSources.h"
 #include "tools/validate/LevelRules.h"
+#include "tools/validate/MissionRules.h"
 #include "tools/validate/ProgressionRules.h"
 
 namespace lf::tools {
@@ -151,7 +154,24 @@ void ContentValidator::CheckTemplate(const std::string& path) {
     builder.SetCheckOnly(true);
     GameObject& g = builder.Build(json, nullptr);
     if (const Level* level = g.GetComponent<Level>()) LevelRules::Check(*level, path, faults_);
+    CheckMissions(g, path);
     scene_->DestroyImmediate(g);
+}
+
+void ContentValidator::CheckMissions(GameObject& g, const std::string& path) {
+    std::vector<const MissionUnit*> missions;
+    for (const MissionUnit* unit : g.GetComponentsInChildren<MissionUnit>(true)) missions.push_back(unit);
+    if (missions.empty()) return;
+    // Whip rewards are checked against the collection when there is one.
+    std::set<std::string> whips;
+    const std::filesystem::path groupsFile = root_ / "collection/weapon_groups.json";
+    if (std::filesystem::exists(groupsFile)) {
+        const auto groups = WeaponGroupsData::Load(groupsFile, "collection/weapon_groups.json");
+        for (const auto& group : groups->groups) {
+            for (const auto& item : group.items) whips.insert(item.weapon);
+        }
+    }
+    MissionRules::Check(missions, whips, path, faults_);
 }
 
 void ContentValidator::CheckScene(const std::string& path) {

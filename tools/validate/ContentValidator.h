@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace lf {
+class GameObject;
 class Scene;
 class ProgressionManager;
 }  // namespace lf
@@ -42,6 +43,7 @@ private:
     void CheckRemoteValues(const std::string& path);
     void CheckArmsGroups(const std::string& path);
     void CheckTemplate(const std::string& path);
+    void CheckMissions(GameObject& g, const std::string& path);
     void CheckProgression(const ProgressionManager& progression, const std::string& scenePath);
     void CheckLevel(const std::string& path, const ProgressionManager* firstOf);
     void Attempt(const std::string& path, void (ContentValidator::*check)(const std::string&));
