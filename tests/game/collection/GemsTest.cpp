@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameSceneFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/collection/GemManager.h"
+#include "game/collection/GemParameter.h"
+#include "game/collection/GemSlot.h"
+
+namespace lf::test {
+namespace {
+
+class GemsTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        Launch();
+    }
+    GemManager& gems() const { return *GemManager::ins; }
+    GemParameter& Gem(int i) const { return *gems().gems[static_cast<size_t>(i)]; }
+    bool isSlotShown(int i) const { return gems().gemSlots[static_cast<size_t>(i)]->isShown(); }
+    int Saved(int i) const { return SaveSystem::ins->parameters.Find(Gem(i).name)->progress; }
+    void Pieces(int count) const {
+        for (int i = 0; i < count; ++i) gems().AddGemProgress();
+    }
+};
+
+TEST_F(GemsTest, EveryGemIsInTheSaveAndEverySlotStartsEmpty) {
+    for (size_t i = 0; i < gems().gems.size(); ++i) {
+        EXPECT_EQ(Saved(static_cast<int>(i)), 0) << Gem(static_cast<int>(i)).name;
+        EXPECT_FALSE(isSlotShown(static_cast<int>(i)));
+    }
+    EXPECT_EQ(gems().progressTextUi->text, "0/5");
+    EXPECT_EQ(GemManager::SelectedBoost().attackDamage, 0);
+}
+
+TEST_F(GemsTest, AnOwnedGemFillsItsSlotIsWornAndSurvivesARestart) {
+    Pieces(Gem(0).unlockProgress - 1);
+    EXPECT_FALSE(Gem(0).isUnlock());
+    EXPECT_FALSE(isSlotShown(0));
+    Pieces(1);
+    EXPECT_TRUE(Gem(0).isUnlock());
+    EXPECT_TRUE(isSlotShown(0));
+    EXPECT_EQ(gems().gemSlots[0]->iconIm->sprite.path(), Gem(0).icon.path());
+    EXPECT_FALSE(isSlotShown(1));
+    EXPECT_EQ(gems().progressTextUi->text, "1/5");
+    EXPECT_FLOAT_EQ(gems().progressIm->fillAmount, 0.2f);
+    EXPECT_EQ(GemManager::SelectedBoost().attackDamage, Gem(0).boost.attackDamage);
+
+    Launch();
+    EXPECT_TRUE(Gem(0).isUnlock());
+    EXPECT_TRUE(Gem(0).isSelect);
+    EXPECT_FALSE(isSlotShown(0)) << "slots start empty";
+    Tap("/Hud/LevelPanel/Menu/GemButton");
+    EXPECT_TRUE(isSlotShown(0));
+    EXPECT_EQ(Saved(1), 0);
+}
+
+TEST_F(GemsTest, OnlyAnOwnedGemCanBeSelectedAndOneAtATime) {
+    Pieces(Gem(0).unlockProgress + Gem(1).unlockProgress);
+    ASSERT_TRUE(Gem(1).isUnlock());
+    gems().SelectGem(1);
+    EXPECT_FALSE(Gem(0).isSelect);
+    EXPECT_TRUE(Gem(1).isSelect);
+    EXPECT_EQ(GemManager::SelectedBoost().speedAttack, Gem(1).boost.speedAttack);
+
+    gems().SelectGem(3);  // not owned
+    EXPECT_FALSE(Gem(3).isSelect);
+    EXPECT_TRUE(Gem(1).isSelect);
+    gems().ClickEquip();
+    EXPECT_TRUE(Gem(0).isSelect);
+}
+
+TEST_F(GemsTest, ThePanelOpensAndClosesOnItsAnimator) {
+    Tap("/Hud/LevelPanel/Menu/GemButton");
+    Frames(20);
+    EXPECT_TRUE(gems().gemPanelAnim->GetBool("isActive"));
+    Tap("/Hud/Gems/Card/Close");
+    EXPECT_FALSE(gems().gemPanelAnim->GetBool("isActive"));
+}
+
+}  // namespace
+}  // namespace lf::test
