@@ -14,6 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/collection/MissionManager.h"
+#include "game/collection/MissionUnit.h"
 #include "game/collection/RateUsManager.h"
 #include "game/flow/UiManager.h"
 #include "game/mobs/AimMarker.h"
@@ -60,6 +62,9 @@ constexpr const char* kProceedButtons[] = {
 // The unlock panel's video for 20 more points, taken this often when offered.
 constexpr const char* kUnlockVideoPath = "/Hud/UnlockPanel/Card/Add20/Video";
 constexpr float kUnlockVideoShare = 0.25f;
+
+constexpr const char* kMissionButton = "/Hud/MissionButton";
+constexpr const char* kMissionsClose = "/Hud/Missions/Card/Close";
 
 constexpr const char* kRateStarPath = "/Hud/RateUs/Rating/Star";
 // The keep-or-return panel of a lent whip: keeping asks for a video.
@@ -199,6 +204,7 @@ void AutoplayBot::Choose(Scene& scene, double now) {
     if (PressShownButton(scene)) return;
     if (AnswerRatePrompt(scene)) return;
     const std::string state = GameScene::State();
+    if (state == "ready" && CashInMission(scene)) return;
     if (state == "ready" && ConditionCheck::isUiShown(scene, "/Hud/StartArea")) {
         ScenarioTarget centre;
         centre.type = TypeTarget::ScreenFraction;
@@ -332,6 +338,27 @@ void AutoplayBot::Tap(const std::string& path, const char* kind) {
     button.type = TypeTarget::Ui;
     button.uiPath = path;
     Begin(kind, {Step(TypeAction::Tap, {button}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+}
+
+// In the menu, a completed mission is cashed in from the missions panel,
+// and the panel closed again once nothing is left to take.
+bool AutoplayBot::CashInMission(Scene& scene) {
+    MissionManager* missions = MissionManager::Of();
+    if (!missions || MissionManager::isCashInLocked()) return false;
+    const bool isPanelOpen = ConditionCheck::isUiShown(scene, kMissionsClose);
+    if (!isPanelOpen && missions->CountMissionComplete() == 0) return false;
+    std::string path = isPanelOpen ? kMissionsClose : kMissionButton;
+    for (const auto* list : {&missions->headShots, &missions->viewAdds, &missions->killEnemys}) {
+        for (const Ref<MissionUnit>& unit : *list) {
+            if (isPanelOpen && unit && unit->isComplete() && unit->unitGo) path = unit->unitGo->Path() + "/CashIn";
+        }
+    }
+    if (!ConditionCheck::isUiShown(scene, path)) return false;
+    ScenarioTarget button;
+    button.type = TypeTarget::Ui;
+    button.uiPath = path;
+    Begin("missions", {Step(TypeAction::Tap, {button}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+    return true;
 }
 
 // A shield stops taps: a drag tears it off first. A body standing near an

@@ -20,12 +20,12 @@ class Scene;
 // the nearest enemy it can touch, grips bullets flying at it and flings them
 // back at the enemies, drags shields away, taps heads, throws
 // bodies standing near an edge over it, answers the rate prompt with a
-// seeded rating, presses on through the end screens (taking a treasure's
-// reward plainly or, by its own draw, for a watched video) and the world
-// map (taking the bonus level for a video by its own draw), and tries again
-// after a loss. Each move is a short plan of scenario steps, so the bot's
-// hand is exactly a scenario's. Its choices come from its own seeded
-// source, never the game's.
+// seeded rating, cashes in completed missions in the menu, presses on
+// through the end screens (taking a treasure's reward plainly or, by its own
+// draw, for a watched video) and the world map (taking the bonus level for a
+// video by its own draw), and tries again after a loss. Each move is a short
+// plan of scenario steps, so the bot's hand is exactly a scenario's. Its
+// choices come from its own seeded source, never the game's.
 class AutoplayBot final : public PointerDriver {
 public:
     // Done once `levels` levels have ended (won or lost, each try counts)
@@ -37,7 +37,7 @@ public:
     bool isFinished() const override { return isFinished_; }
     std::string endReason() const override { return "levels done"; }
 
-    // Plans begun, by kind ("start", "button", "rate", "reward taken", "reward for a video",
+    // Plans begun, by kind ("start", "button", "rate", "missions", "reward taken", "reward for a video",
     // "head", "throw off edge", "shield off", "bullet", "trial keep", "trial return", "bonus taken",
     // "bonus skipped").
     const nlohmann::ordered_json& moves() const { return moves_; }
@@ -58,6 +58,7 @@ private:
     bool PressReward(Scene& scene);
     void Tap(const std::string& path, const char* kind);
     bool TakeUnlockVideo(Scene& scene);
+    bool CashInMission(Scene& scene);
     void Attack();
     void SendBack();
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);

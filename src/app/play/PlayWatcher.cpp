@@ -45,6 +45,7 @@ void PlayWatcher::OnLaunch(Scene& scene, double now) {
     missions->onHeadshotCounted.AddListener([this] {
         if (Level* l = Current()) ++l->headshots;
     });
+    missions->onMissionPaid.AddListener([this] { ++missionsPaid_; });
 }
 
 void PlayWatcher::AfterFrame(double now) {

@@ -45,6 +45,8 @@ public:
     // One entry per restart: the level and money shown before it and after
     // the new launch's first frame.
     nlohmann::ordered_json RestartsJson() const { return restarts_; }
+    // Missions cashed in, over every launch.
+    int missionsPaid() const { return missionsPaid_; }
 
 private:
     void ReadAnalytics(double now);
@@ -57,6 +59,7 @@ private:
     size_t analyticsRead_ = 0;
     bool wasAiming_ = false;
     int launches_ = 0;
+    int missionsPaid_ = 0;
     bool isRestartOpen_ = false;  // the last restart waits for its first frame
     nlohmann::ordered_json shown_;  // level and money on the screen after the last frame
     nlohmann::ordered_json restarts_ = nlohmann::ordered_json::array();

@@ -82,6 +82,7 @@ RunReport::Json RunReport::Build(GameSession& session, const PlayWatcher& watche
     r["seed"] = seed;
     r["end"] = end;
     r["restarts"] = watcher.RestartsJson();
+    r["missionsPaid"] = watcher.missionsPaid();
     const GameLogic* logic = GameLogic::ins.get();
     r["section"] = logic && logic->gameLevel ? logic->gameLevel->currentSection : -1;
     r["weapon"] = logic && logic->player ? logic->player->WeaponName() : "";
