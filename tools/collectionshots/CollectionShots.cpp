@@ -2,7 +2,11 @@
 
 #include <iostream>
 
+#include "game/collection/MissionManager.h"
+#include "game/collection/Notification.h"
+#include "game/collection/NotificationManager.h"
 #include "game/collection/RateUsManager.h"
+#include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
 
 namespace lf {
@@ -25,13 +29,34 @@ int ShootRatePrompt(ShotSession& run, const std::string& file) {
     return 0;
 }
 
+// A player some way into the missions: a few head shots, a video watched,
+// and the tenth kill, whose toast slides in.
+int ShootMissions(ShotSession& run, const CollectionShots::Options& options) {
+    MissionManager* missions = MissionManager::Of();
+    if (!missions) return Fail("no missions in the scene");
+    for (int i = 0; i < 3; ++i) missions->AddHeadshot();
+    missions->AddViewAds();
+    for (int i = 0; i < 10; ++i) missions->AddKillEnemy();
+    run.Step(40, options.toastFile);
+    const Notification* toast = NotificationManager::ins ? NotificationManager::ins->mission.get() : nullptr;
+    if (!run.StepUntil([&] { return !toast || !toast->isShow; }, 60 * 5)) return Fail("the toast never left");
+    if (!run.TapUi("/Hud/MissionButton")) return Fail("no missions button");
+    run.Step(20, options.missionsFile);
+    if (!run.TapUi("/Hud/Missions/Card/Close")) return Fail("no close button on the missions panel");
+    run.Step(10);
+    return 0;
+}
+
 }  // namespace
 
 int CollectionShots::Run(const Options& options) {
     ShotSession run(options.session);
     run.Step(40);
+    if (!options.toastFile.empty() && !options.missionsFile.empty()) {
+        if (const int failed = ShootMissions(run, options)) return failed;
+    }
     if (const int failed = ShootRatePrompt(run, options.rateFile)) return failed;
-    std::cout << "screenshots: " << options.rateFile << "\n";
+    std::cout << "screenshots: " << options.toastFile << ", " << options.missionsFile << ", " << options.rateFile << "\n";
     return 0;
 }
 
