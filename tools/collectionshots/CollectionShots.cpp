@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "game/collection/GemManager.h"
 #include "game/collection/MissionManager.h"
 #include "game/collection/Notification.h"
 #include "game/collection/NotificationManager.h"
@@ -47,6 +48,20 @@ int ShootMissions(ShotSession& run, const CollectionShots::Options& options) {
     return 0;
 }
 
+// Two gems won from chests, the second worn.
+int ShootGems(ShotSession& run, const std::string& file) {
+    GemManager* gems = GemManager::ins.get();
+    if (!gems) return Fail("no gem panel in the scene");
+    for (int i = 0; i < 6; ++i) gems->AddGemProgress();
+    if (!run.TapUi("/Hud/LevelPanel/Menu/GemButton")) return Fail("no gem button");
+    run.Step(20);
+    if (!run.TapUi("/Hud/Gems/Card/Slots/Slot1")) return Fail("no second slot");
+    run.Step(10, file);
+    if (!run.TapUi("/Hud/Gems/Card/Close")) return Fail("no close button on the gem panel");
+    run.Step(20);
+    return 0;
+}
+
 }  // namespace
 
 int CollectionShots::Run(const Options& options) {
@@ -54,6 +69,9 @@ int CollectionShots::Run(const Options& options) {
     run.Step(40);
     if (!options.toastFile.empty() && !options.missionsFile.empty()) {
         if (const int failed = ShootMissions(run, options)) return failed;
+    }
+    if (!options.gemsFile.empty()) {
+        if (const int failed = ShootGems(run, options.gemsFile)) return failed;
     }
     if (const int failed = ShootRatePrompt(run, options.rateFile)) return failed;
     std::cout << "screenshots: " << options.toastFile << ", " << options.missionsFile << ", " << options.rateFile << "\n";

@@ -15,6 +15,7 @@ public:
         std::string rateFile;
         std::string missionsFile;
         std::string toastFile;
+        std::string gemsFile;
     };
 
     static int Run(const Options& options);

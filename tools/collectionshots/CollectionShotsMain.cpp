@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     app.add_option("--rate", o.rateFile, "PNG of the rate prompt with four stars chosen")->required();
     app.add_option("--missions", o.missionsFile, "PNG of the missions panel");
     app.add_option("--toast", o.toastFile, "PNG of a completed mission's toast");
+    app.add_option("--gems", o.gemsFile, "PNG of the gem panel with two gems owned");
     return command.Run(argc, argv, [&] { return lf::CollectionShots::Run(o); });
 }
