@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "WhipFixture.h"
+#include "game/collection/GemManager.h"
+#include "game/collection/GemParameter.h"
 
 namespace lf::test {
 namespace {
@@ -131,6 +133,40 @@ TEST_F(WhipStrikeTest, ADragLetGoBeforeContactIsOneOrdinaryHit) {
     EXPECT_FALSE(whip->targetAimMarker);
     EXPECT_TRUE(IsReleased(m));
     EXPECT_EQ(effects->transform().childCount(), 1);
+}
+
+// A strike at a body, from the tap until the lash is back: the frames it
+// took and the life it left.
+struct StrikeResult {
+    int frames = 0;
+    int life = 0;
+};
+
+TEST_F(WhipStrikeTest, AWornGemAddsItsShareToAStrikesDamageAndBringsTheLashBackSooner) {
+    auto strike = [&](float x) {
+        FixtureZone m = Mob({x, 1.6f, 6}, whip->damage * 3);
+        Frames(2);
+        Tap(ScreenOf(m.zone->transform().position()));
+        EXPECT_TRUE(RunUntil([&] { return whip->IsAim(); }, 30));
+        StrikeResult r;
+        for (; whip->IsAim() && r.frames < 600; ++r.frames) Frames(1);
+        r.life = m.mob->live();
+        return r;
+    };
+    const StrikeResult plain = strike(-1);
+
+    GameObject& gems = scene->CreateObject("Gems");
+    auto& manager = gems.AddComponent<GemManager>();
+    auto& ruby = gems.AddComponent<GemParameter>();
+    ruby.progress = ruby.unlockProgress;
+    ruby.isSelect = true;
+    ruby.boost = Boost(0.5f, 0.5f);
+    manager.gems = {&ruby};
+    const StrikeResult boosted = strike(1);
+
+    EXPECT_EQ(plain.life, whip->damage * 2);
+    EXPECT_EQ(boosted.life, whip->damage * 3 - static_cast<int>(whip->damage * 1.5f));
+    EXPECT_LT(boosted.frames, plain.frames);
 }
 
 // Grips at contact, follows the finger to the right, and flies on that way
