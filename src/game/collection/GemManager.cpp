@@ -9,6 +9,7 @@
 #include "game/collection/GemSlot.h"
 #include "game/flow/Sound.h"
 #include "game/flow/UiManager.h"
+#include "game/levels/LevelGem.h"
 #include "game/persistence/SaveParameter.h"
 #include "game/persistence/SaveSystem.h"
 
@@ -148,6 +149,7 @@ void GemManager::VisitFields(FieldVisitor& v) {
     v("gemSlots", gemSlots);
     v("progressIm", progressIm);
     v("progressTextUi", progressTextUi);
+    v("levelGem", levelGem);
     v("buttonEquipGo", buttonEquipGo);
     v("gems", gems);
     v("selectedGo", selectedGo);

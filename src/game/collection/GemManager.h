@@ -15,6 +15,7 @@ class Animator;
 class GemParameter;
 class GemSlot;
 class Image;
+class LevelGem;
 class Text;
 
 // The gems and their panel. Each gem's record lives in the save under its
@@ -31,6 +32,7 @@ public:
     std::vector<Ref<GemSlot>> gemSlots;
     Ref<Image> progressIm;
     Ref<Text> progressTextUi;
+    Ref<LevelGem> levelGem;  // the level-end gem display
     Ref<GameObject> buttonEquipGo;
     std::vector<Ref<GemParameter>> gems;
     std::vector<Ref<GameObject>> selectedGo;  // the ring on the selected gem's slot
