@@ -165,7 +165,7 @@ TEST_F(MissionsTest, AnUnfinishedMissionRefusesWithTheAlert) {
 TEST_F(MissionsTest, NoCashInWhileCoinsFlyOrTheChestScreenShowsAReward) {
     Kills(10);
     OpenPanel();
-    ui().AddMoneyAnim(100);
+    ui().AddMoneyAnimOnly(96);
     ASSERT_TRUE(ui().isFlyingMoney());
     CashIn(kKill10);
     EXPECT_EQ(Progress(kKill10), 10) << "cashed in while coins flew";
