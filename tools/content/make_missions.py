@@ -265,7 +265,7 @@ def gem_panel():
 
 def gem_button():
     return node("GemButton", [
-        rt((1, 1), (1, 1), (-30, -520), (110, 110), (1, 1)),
+        rt((1, 1), (1, 1), (-40, -720), (110, 110), (1, 1)),
         image("ui/hud_rounded.sprite.json", "#00000080", True),
         {"type": "Button", "onClick": [{"target": "/Hud/Gems:GemManager", "op": "Active", "arg": True}]},
     ], [
