@@ -622,6 +622,10 @@ void WeaponManager::ActiveButtonEquip() {
 void WeaponManager::ClickNextButton() {
     PlayUi(&UiManager::clickAc);
     Haptics::Light();
+    CloseUnlockPanelAndGoOn();
+}
+
+void WeaponManager::CloseUnlockPanelAndGoOn() {
     Show(buttonNextGo, false);
     Show(buttonAdd20RVGo, false);
     ActiveUnlockPanel(false);
@@ -677,8 +681,10 @@ void WeaponManager::Equip() {
     SelectGroup(id);
     // The group is the player's even when its remembered weapon could not be equipped.
     RefreshSaveParameters();
-    ActiveUnlockPanel(false);
     SendUnlockEvent(*group);
+    // Taking the group is the panel's way on too: closing it alone would
+    // leave the won level with nothing on the screen to carry on.
+    CloseUnlockPanelAndGoOn();
 }
 
 void WeaponManager::UnlockGroup() {

@@ -162,6 +162,7 @@ private:
     void SetFill(const WeaponGroup& group, int progress);
     void EquipWeapon(const WeaponItem& item) const;
     void ShowWorldMapOrTransition() const;
+    void CloseUnlockPanelAndGoOn();
     void SendUnlockEvent(const WeaponGroup& group) const;
     bool ShowVideo(const std::string& placement, int kind);
     WeaponItem* DrawWinner();

@@ -6,14 +6,15 @@ namespace {
 
 using T = TypeRewardTarget;
 
-// After the equip video, paid or not, the unlock panel offers the way on
+// After an equip video closed unpaid, the unlock panel offers the way on
 // (and no more the 20-point video).
 constexpr RewardCall kOfferNext{T::WeaponManager, "ActiveNextButton", false};
 
 const std::array<RewardKind, 9> kKinds{{
     {"add20", {{{T::WeaponManager, "AddUnlockRV", 20}}}, {{{T::WeaponManager, "ActiveNextButton", {}}}}},
     {"revive", {{{T::GameLogic, "Continue", {}}}}, {{{T::UiManager, "ActiveTryAgainButton", {}}}}},
-    {"unlock_gruop_0", {{{T::WeaponManager, "Equip", {}}, kOfferNext}},
+    // A paid one closes the panel and goes on by itself (`Equip`).
+    {"unlock_gruop_0", {{{T::WeaponManager, "Equip", {}}}},
      {{{T::WeaponManager, "ActiveButtonEquip", {}}, kOfferNext}}},
     {"money_x2", {{{T::TreasurePanel, "Deactive", {}}, {T::TreasurePanel, "GetCurrency", true}}},
      {{{T::TreasurePanel, "ActiveButton", {}}}}},

@@ -10,6 +10,8 @@
 #include "game/collection/WeaponGroup.h"
 #include "game/collection/WeaponItem.h"
 #include "game/collection/WeaponManager.h"
+#include "game/levels/Map.h"
+#include "game/levels/ProgressionManager.h"
 #include "game/persistence/Parameter.h"
 #include "game/services/AdsManager.h"
 #include "game/weapons/Weapon.h"
@@ -163,6 +165,9 @@ TEST_F(WeaponShopScreenTest, AReachedGroupOffersEquipForAVideoAndTakingItEquipsI
     EXPECT_TRUE(shop().Group(1)->parameter->isUnlock());
     EXPECT_EQ(logic().player->gameWeapon->Name(), "whip_bubble");
     EXPECT_FALSE(shop().unlockPanelAnim->GetBool("isActive"));
+    EXPECT_FALSE(isShown(shop().buttonNextGo)) << "no way on is left behind on the closed panel";
+    const Map& map = *logic().progressionManager->map;
+    EXPECT_TRUE(RunUntil([&] { return isShown(map.buttonNextGo); })) << "the chain goes on to the world map";
 }
 
 }  // namespace

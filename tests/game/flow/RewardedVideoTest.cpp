@@ -113,7 +113,7 @@ TEST_F(RewardedVideoTest, EachKindGrantsItsRewardOrRunsItsFallbackHalfASecondAft
     const std::vector<Case> cases{
         {0, "add20", {"WeaponManager.AddUnlockRV(20)"}, {"WeaponManager.ActiveNextButton()"}},
         {1, "revive", {"GameLogic.Continue()"}, {"UiManager.ActiveTryAgainButton()"}},
-        {2, "unlock_gruop_0", {"WeaponManager.Equip()", "WeaponManager.ActiveNextButton(false)"},
+        {2, "unlock_gruop_0", {"WeaponManager.Equip()"},
          {"WeaponManager.ActiveButtonEquip()", "WeaponManager.ActiveNextButton(false)"}},
         {3, "money_x2", {"TreasurePanel.Deactive()", "TreasurePanel.GetCurrency(true)"}, {"TreasurePanel.ActiveButton()"}},
         {4, "unlock_skin", {"WeaponManager.UnlockItemRandom(true)"}, {"WeaponManager.ActiveButtonUnlockRVRandom()"}},
