@@ -17,6 +17,7 @@
 #include "game/flow/ConvertFormat.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/Sound.h"
+#include "game/weapons/TargetMarker.h"
 #include "game/levels/ProgressLive.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/services/AdsManager.h"
@@ -397,6 +398,7 @@ void UiManager::VisitFields(FieldVisitor& v) {
     v("noInternetAlarmGo", noInternetAlarmGo);
     v("globalCanvasRt", globalCanvasRt);
     v("targetMarkerRt", targetMarkerRt);
+    v("targetMarkers", targetMarkers);
     v("aimGo", aimGo);
     v("aimRt", aimRt);
 }

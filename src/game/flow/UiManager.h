@@ -18,6 +18,7 @@ class ProgressLive;
 class RateUsManager;
 class RectTransform;
 class SaveData;
+class TargetMarker;
 class Text;
 
 // The head-up display and the end-of-level screens, and the front of the
@@ -73,6 +74,7 @@ public:
     Ref<GameObject> noInternetAlarmGo;
     Ref<RectTransform> globalCanvasRt;
     Ref<RectTransform> targetMarkerRt;
+    std::vector<Ref<TargetMarker>> targetMarkers;  // the rocket whip's marks on screen
     Ref<GameObject> aimGo;
     Ref<RectTransform> aimRt;
 

@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/weapons/AnimVolume.h"
 #include "game/weapons/HitEffect.h"
+#include "game/weapons/Rocket.h"
+#include "game/weapons/TargetMarker.h"
 #include "game/weapons/Whip.h"
 #include "game/weapons/WhipBlade.h"
 #include "game/weapons/WhipBubble.h"
@@ -10,6 +12,7 @@
 #include "game/weapons/WhipExplosion.h"
 #include "game/weapons/WhipFlame.h"
 #include "game/weapons/WhipGravity.h"
+#include "game/weapons/WhipRocket.h"
 
 namespace lf {
 
@@ -21,6 +24,9 @@ void RegisterWeaponsTypes() {
     TypeRegistry::Add<WhipBubble>();
     TypeRegistry::Add<WhipBlade>();
     TypeRegistry::Add<WhipExplosion>();
+    TypeRegistry::Add<WhipRocket>();
+    TypeRegistry::Add<Rocket>();
+    TypeRegistry::Add<TargetMarker>();
     TypeRegistry::Add<HitEffect>();
     TypeRegistry::Add<AnimVolume>();
 }

@@ -250,7 +250,8 @@ void Whip::StepLive(float dt, float s) {
     }
     // The selected gem's speed plays the strike faster, so the next one
     // may begin sooner.
-    if (whipAnim) whipAnim->speed = s * (1 + GemManager::SelectedBoost().speedAttack);
+    if (whipAnim) whipAnim->speed = AnimatorSpeed(s) * (1 + GemManager::SelectedBoost().speedAttack);
+    OnStepEnd();
 }
 
 void Whip::Turn(float dt, float s) {
@@ -264,7 +265,7 @@ void Whip::Turn(float dt, float s) {
     if (a <= 0) return;
     const float step = a * (rotationSpeed * dt * s) * (angleTarget_ + 1);
     whipT->SetRotation(math::RotateTowards(whipT->rotation(), aimDirection, step));
-    SetAnimFloat("Length", Length());
+    SetAnimFloat("Length", LengthParameter());
 }
 
 void Whip::Reach(float dt, float s) {

@@ -61,7 +61,7 @@ public:
     void StartAttack(AimMarker& targetAimMarker, const Vec3& hitPoint) override;
     void EndAttack() override;
     // The moment of contact, called by the strike animation.
-    void SetTarget();
+    virtual void SetTarget();
     void TakeOffArmor();
     void TakeOffDOObject();
 
@@ -96,6 +96,12 @@ protected:
     // The armour and carried-object tests run at the start of each physics
     // step, on the previous step's drag angle, whenever a zone is held.
     virtual bool isTakeOffFirst() const { return false; }
+    // What the turn writes to the animator's "Length".
+    virtual float LengthParameter() const { return Length(); }
+    // The animator's speed for the step, from the slow-motion pace `s`.
+    virtual float AnimatorSpeed(float s) const { return s; }
+    // The end of each physics step of the whip's routine.
+    virtual void OnStepEnd() {}
     // The kinds' own fields, in the places they take in the field list.
     virtual void VisitEffectFields(FieldVisitor& v) { (void)v; }
     virtual void VisitStateFields(FieldVisitor& v) { (void)v; }
@@ -111,6 +117,8 @@ protected:
     void SpawnEffect(const Asset<Template>& effect, const AimMarker* zone);
     // The grip moves to another zone, which is shown, held and pulled.
     void HoldZone(AimMarker& zone);
+    void SetAnimBool(const char* name, bool value);
+    void SetAnimFloat(const char* name, float value);
 
 private:
     Routine Live();
@@ -123,8 +131,6 @@ private:
     void Grip();
     void PressSwitch();
     void SpawnEffectAt(const Asset<Template>& effect, const Vec3& position);
-    void SetAnimBool(const char* name, bool value);
-    void SetAnimFloat(const char* name, float value);
 
     float angleTarget_ = 0;  // degrees between the whip's forward and the gripped part
 };
