@@ -277,7 +277,16 @@ KINDS = [
                               gradient([("#FFF6C0", 0), ("#FF7A10", 0.6), ("#601000", 1)])),
                     {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/ember.material.json"],
                      "renderMode": 1, "lengthScale": 2.5}]},
+    {"name": "rocket", "type": "WhipRocket", "typeWeapon": 7, "leather": "#4E5A2C", "glow": "#1E2608",
+     "whoosh": "whoosh", "kick": "rocket_launch",
+     "fx": lambda: [particles({"startLifetime": 0.5, "startSpeed": 0.15, "startSize": 0.06, "gravityModifier": -0.1,
+                               "simulationSpace": 1, "maxParticles": 16}, 5, edge(0.3),
+                              gradient([("#FFE0A0", 0), ("#9A968E", 0.4), ("#6A6760", 1)], ((0, 0), (0.6, 0.2), (0, 1)))),
+                    {"type": "ParticleSystemRenderer", "materials": ["weapons/rocket/smoke.material.json"]}]},
 ]
+
+# Where the rocket whip holds its rocket: at the lash's end, pointing on along it.
+ROCKET_AT_END = "Launcher"
 
 
 def fx_of_kind(kind):
@@ -297,6 +306,12 @@ def fx_of_kind(kind):
         return {"bladeAc": "sounds/blade_cut.wav", "bladeActiveKof": 12}
     if name == "explosion":
         return {"explosionGradient": BLAST}
+    if name == "rocket":
+        end = "#root/Root/" + bone_path(BONES - 1) + "/End/" + ROCKET_AT_END
+        # The whip only carries rockets: three marks a hold, the lash a half
+        # faster while it marks and fires, the marking ray on the enemies' zones.
+        return {"rocketGo": end + "/RocketModel", "rocketParentT": end, "speedMultiAtack": 1.5,
+                "layerMask": ["AimMarker"], "countTargets": 3, "damage": 0}
     return {}
 
 
@@ -326,6 +341,9 @@ def tip(kind):
                       gradient([("#FFFFFF", 0), ("#FFB020", 0.5), ("#FF3010", 1)])),
             {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/ember.material.json"],
              "renderMode": 1, "lengthScale": 3}]}]
+    if kind["name"] == "rocket":
+        return [{"name": ROCKET_AT_END, "position": [0, 0, 0.12], "scale": [0.6, 0.6, 0.6], "children": [
+            {"name": "RocketModel", "template": "weapons/rocket/rocket_model.json"}]}]
     return []
 
 

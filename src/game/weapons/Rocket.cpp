@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameLogic.h"
@@ -192,6 +193,20 @@ void Rocket::Fly(Transform& body, float dt) {
     body.SetPosition(body.position() + body.forward() * dt * speedMove);
     flightTime_ += dt;
     if (flightTime_ > kFlightSeconds) mobParameter->Kill();
+}
+
+void Rocket::OnCollisionEnter(const Collision& collision) {
+    GameObject* other = collision.gameObject();
+    if (!other || !target || !isFlying()) return;
+    // Enemies take a rocket's blow through their zones' own contact rules.
+    if (other->CompareTag("Enemy")) return;
+    AimMarker* zone = other->GetComponent<AimMarker>();
+    if (!zone && collision.rigidbody()) zone = collision.rigidbody()->GetComponent<AimMarker>();
+    if (!zone || !zone->mobParameter || zone->mobParameter != target->mobParameter) return;
+    const Transform* body = Body();
+    const Vec3 push = body ? (ZonePosition(*zone) - body->position()) * 10.0f : Vec3(0);
+    mobParameter->Kill();
+    zone->Damage(push, damage);
 }
 
 void Rocket::Dead() {

@@ -61,6 +61,10 @@ public:
     void RefreshRagdol();
 
     void FixedUpdate() override;
+    // A flying rocket that reaches the mob it homes in on bursts on it, be it
+    // an enemy or anything else (a bullet, a barrel): homing in on a mob and
+    // passing through it harmlessly would be no rocket at all.
+    void OnCollisionEnter(const Collision& collision) override;
     void VisitFields(FieldVisitor& v) override;
     void VisitOperations(OperationVisitor& v) override;
 

@@ -61,7 +61,8 @@ class CollectionFixture : public LaunchFixture {
 protected:
     void SetUp() override {
         LoadGameContent({"whoosh", "crack", "hit", "zap_swing", "zap", "fire_swing", "fire_hit", "warp_swing",
-                         "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut", "blast_crack"});
+                         "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut", "blast_crack",
+                         "rocket_launch", "rocket_flight", "rocket_lock"});
         LaunchFixture::SetUp();
         data = Asset<WeaponGroupsData>(WeaponGroupsData::Parse(kGroups, "test/groups.json"), "test/groups.json");
     }
@@ -71,7 +72,7 @@ protected:
         GameObject& prefabs = Launch();
         player->weaponParent = &scene->CreateObject("Hand", &player->transform()).transform();
         manager = &scene->CreateObject("Collection").AddComponent<WeaponManager>();
-        for (const char* kind : {"base", "electric", "flame", "gravity", "bubble", "blade", "explosion"}) {
+        for (const char* kind : {"base", "electric", "flame", "gravity", "bubble", "blade", "explosion", "rocket"}) {
             const auto tpl = Assets::Load<Template>(std::string("weapons/whip/whip_") + kind + ".json");
             manager->weapons.emplace_back(Instantiate(*tpl, &prefabs.transform()).GetComponent<Weapon>());
         }

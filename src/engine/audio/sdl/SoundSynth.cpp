@@ -512,6 +512,43 @@ std::vector<float> SoundSynth::BlastCrack() {
     return s;
 }
 
+// A rocket leaving the lash: the ignition's pop, then a roaring hiss that
+// rises and thins away as it flies off.
+std::vector<float> SoundSynth::RocketLaunch() {
+    std::vector<float> s(Samples(0.7f));
+    Noise noise(211);
+    LowPass roar;
+    LowPass pop;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float n = noise.Next();
+        const float hiss = roar.Step(n, 900 + 3500 * t) * Envelope(t, 0.03f, 0.28f);
+        const float thump = pop.Step(n, 160) * Envelope(t, 0.001f, 0.05f) * 4;
+        s[i] = hiss * 1.4f + thump;
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+// A rocket in flight: a steady jet's hiss over a low flutter; it loops.
+std::vector<float> SoundSynth::RocketFlight() {
+    std::vector<float> s(Samples(1.2f));
+    Noise noise(223);
+    LowPass jet;
+    LowPass body;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float n = noise.Next();
+        const float flutter = 0.8f + 0.2f * std::sin(2 * kPi * 15 * t);
+        s[i] = (jet.Step(n, 2600) * 0.8f + body.Step(n, 220) * 2.2f) * flutter;
+    }
+    Normalise(s, 0.5f);
+    return CloseLoop(std::move(s), Samples(0.1f));
+}
+
+// A target locked on: two quick rising beeps.
+std::vector<float> SoundSynth::RocketLock() { return Tones({{1320, 0.9f}, {1760, 1.0f}}, 0.045f, 0.04f); }
+
 std::vector<float> SoundSynth::ChestOpen() {
     std::vector<float> s(Samples(1.1f));
     Noise noise(211);
@@ -579,6 +616,8 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"bubble_swing", SoundSynth::BubbleSwing}, {"bubble_pop", SoundSynth::BubblePop},
         {"blade_swing", SoundSynth::BladeSwing},   {"blade_cut", SoundSynth::BladeCut},
         {"blast_crack", SoundSynth::BlastCrack},
+        {"rocket_launch", SoundSynth::RocketLaunch}, {"rocket_flight", SoundSynth::RocketFlight},
+        {"rocket_lock", SoundSynth::RocketLock},
         {"chest_open", SoundSynth::ChestOpen},     {"coins_pour", SoundSynth::CoinsPour},
         {"map_chime", SoundSynth::MapChime},       {"map_dot", SoundSynth::MapDot},
     };

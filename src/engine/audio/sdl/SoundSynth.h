@@ -68,6 +68,9 @@ public:
     static std::vector<float> BladeSwing();
     static std::vector<float> BladeCut();
     static std::vector<float> BlastCrack();
+    static std::vector<float> RocketLaunch();
+    static std::vector<float> RocketFlight();
+    static std::vector<float> RocketLock();
     // The rewards: a chest's lid creaking open on a bright chime, coins
     // pouring out of a pile.
     static std::vector<float> ChestOpen();

@@ -80,6 +80,26 @@ void PaintTarget(Canvas& c) {
     }
 }
 
+// A lock-on mark: four corner brackets round a thin ring and a dot, each
+// with a dark rim so the tint reads over a bright sky as over dark ground.
+void PaintTargetLock(Canvas& c) {
+    const auto brackets = [](Vec2 p, float grow) {
+        const Vec2 q = glm::abs(p);
+        const float w = 0.065f + grow;
+        return std::min(Sd::Segment(q, {0.5f, 0.88f}, {0.88f, 0.88f}, w), Sd::Segment(q, {0.88f, 0.5f}, {0.88f, 0.88f}, w));
+    };
+    const auto ring = [](Vec2 p, float grow) { return std::abs(Sd::Circle(p, 0.46f)) - 0.035f - grow; };
+    const auto dot = [](Vec2 p, float grow) { return Sd::Circle(p, 0.1f + grow); };
+    const Vec4 rim = Hex(0x000000, 0.5f);
+    for (const auto& shape : {std::function<float(Vec2, float)>(brackets), std::function<float(Vec2, float)>(ring),
+                              std::function<float(Vec2, float)>(dot)}) {
+        c.Fill([shape](Vec2 p) { return shape(p, 0.04f); }, rim);
+    }
+    c.Fill([brackets](Vec2 p) { return brackets(p, 0); }, kWhite);
+    c.Fill([ring](Vec2 p) { return ring(p, 0); }, kWhite);
+    c.Fill([dot](Vec2 p) { return dot(p, 0); }, kWhite);
+}
+
 // A point on a Catmull-Rom curve through `k`, `t` from 0 to 1 along the whole of it.
 Vec2 CurvePoint(const std::vector<Vec2>& k, float t) {
     const float span = t * static_cast<float>(k.size() - 1);
@@ -349,6 +369,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"speaker", PaintSpeaker},
         {"lock", PaintLock},
         {"target", PaintTarget},
+        {"target_lock", PaintTargetLock},
         {"coin", PaintCoin},
         {"gem", PaintGem},
         {"chest", PaintChest},
