@@ -17,9 +17,12 @@
 #include "game/collection/MissionManager.h"
 #include "game/collection/MissionUnit.h"
 #include "game/collection/RateUsManager.h"
+#include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
+#include "game/player/Player.h"
+#include "game/weapons/Weapon.h"
 
 namespace lf {
 
@@ -40,6 +43,12 @@ constexpr float kFlingSeconds = 0.15f;      // a gripped bullet is flung at once
 constexpr float kThrowOffEdge = 0.3f;       // the chance, when a standing body is near an edge
 constexpr float kNearEdge = 1.5f;           // metres from the body to the edge: a short swing takes it over
 constexpr float kSwipePastEdge = 10;        // where the throw's drag aims, in metres past the edge
+// The rocket whip: with this many enemies in reach the bot holds a rocket and
+// sweeps the view across them, by its own draw this often, before letting go.
+constexpr int kVolleyEnemies = 2;
+constexpr float kVolleyShare = 0.6f;
+constexpr float kSweepSeconds = 0.5f;
+constexpr float kSweepSide = 0.3f;  // share of the screen's width the finger sweeps either way
 // A strike ray reaches this far from the camera; farther enemies are left
 // to walk up rather than lashed at in vain.
 constexpr float kReach = 10;
@@ -132,6 +141,12 @@ std::vector<ScenarioStep> Throw(const ScenarioTarget& to, float seconds = kThrow
 }
 
 // Near enough to strike, and on the screen to be touched.
+bool isRocketWhip() {
+    const Player* player = GameLogic::ins ? GameLogic::ins->player.get() : nullptr;
+    const Weapon* weapon = player ? player->gameWeapon.get() : nullptr;
+    return weapon && weapon->typeWeapon == TypeWeapon::Rocket;
+}
+
 bool isWithinReach(const AimMarker& zone) {
     const Camera* camera = GameView::ViewCamera();
     if (!camera) return false;
@@ -367,6 +382,11 @@ void AutoplayBot::Attack() {
     MobParameter* nearest = GameView::NearestLiveEnemy();
     const AimMarker* zone = nearest ? GameView::MainZone(*nearest) : nullptr;
     if (!zone || !isWithinReach(*zone)) return;
+    // A rocket goes round a shield by itself: a tap is all it needs.
+    if (isRocketWhip()) {
+        if (!RocketVolley()) Begin("head", {Step(TypeAction::Tap, {Enemy(TypeTarget::EnemyHead)}, 0.05f)});
+        return;
+    }
     if (nearest->IsShield()) {
         // The strike grips the shield itself; the drag's first move tears it
         // off, so a short one aside will do.
@@ -378,6 +398,30 @@ void AutoplayBot::Attack() {
     }
     if (!nearest->isRagdoll() && Draw() < kThrowOffEdge && ThrowOffEdge(*zone, kNearEdge)) return;
     Begin("head", {Step(TypeAction::Tap, {Enemy(TypeTarget::EnemyHead)}, 0.05f)});
+}
+
+// With enemies enough in reach: hold a rocket on the nearest one, sweep the
+// finger one way and back the other so the view passes over the rest, and
+// let go; the whip fires a rocket at each enemy the view met.
+bool AutoplayBot::RocketVolley() {
+    int inReach = 0;
+    for (MobParameter* mob : GameView::LiveEnemies()) {
+        const AimMarker* zone = GameView::MainZone(*mob);
+        inReach += zone && isWithinReach(*zone) ? 1 : 0;
+    }
+    if (inReach < kVolleyEnemies || Draw() >= kVolleyShare) return false;
+    const float first = Draw() < 0.5f ? -1.0f : 1.0f;
+    ScenarioTarget out;
+    out.type = TypeTarget::ScreenFraction;
+    out.point = Vec2(0.5f + first * kSweepSide, 0.5f);
+    ScenarioTarget back = out;
+    back.point = Vec2(0.5f - first * kSweepSide, 0.5f);
+    ScenarioStep sweep = Step(TypeAction::Drag, {out}, kSweepSeconds);
+    sweep.when.clauses.push_back({TypeClause::Gripping, "gripping"});
+    sweep.timeout = kGripTimeout;
+    Begin("rocket volley", {Step(TypeAction::Hold, {Enemy(TypeTarget::EnemyMainZone)}, kHoldSeconds), sweep,
+                            Step(TypeAction::Drag, {back}, 2 * kSweepSeconds), Step(TypeAction::Release, {}, 0)});
+    return true;
 }
 
 // A bullet flying at the player is gripped before it arrives and flung at

@@ -39,7 +39,7 @@ public:
 
     // Plans begun, by kind ("start", "button", "rate", "missions", "reward taken", "reward for a video",
     // "head", "throw off edge", "shield off", "bullet", "trial keep", "trial return", "bonus taken",
-    // "bonus skipped").
+    // "bonus skipped", "rocket volley").
     const nlohmann::ordered_json& moves() const { return moves_; }
     // How the lent whip's offer of the level (by its place in the run) was
     // last answered: "kept" or "returned"; none where no offer came.
@@ -60,6 +60,7 @@ private:
     bool TakeUnlockVideo(Scene& scene);
     bool CashInMission(Scene& scene);
     void Attack();
+    bool RocketVolley();
     void SendBack();
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);
     void Begin(const char* kind, std::vector<ScenarioStep> steps);
