@@ -9,6 +9,7 @@
 #include "game/flow/UiManager.h"
 #include "game/services/Analytics.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WhipRocket.h"
 
 namespace lf {
 
@@ -97,10 +98,14 @@ void PlayWatcher::ReadAnalytics(double now) {
 void PlayWatcher::WatchWeapon() {
     const Weapon* weapon = GameView::PlayerWeapon();
     const bool isAiming = weapon && weapon->IsAim();
-    if (isAiming && !wasAiming_) {
-        if (Level* l = Current()) ++l->strikes;
-    }
+    Level* l = Current();
+    if (isAiming && !wasAiming_ && l) ++l->strikes;
     wasAiming_ = isAiming;
+    if (weapon && l && l->ended < 0 && GameLogic::ins && GameLogic::ins->isGame) l->weapon = weapon->Name();
+    const auto* rocketWhip = dynamic_cast<const WhipRocket*>(weapon);
+    const bool isVolley = rocketWhip && rocketWhip->isMultiAtackActive;
+    if (isVolley && !wasVolley_ && l) ++l->volleys;
+    wasVolley_ = isVolley;
 }
 
 int PlayWatcher::wins() const {
@@ -120,6 +125,8 @@ nlohmann::ordered_json PlayWatcher::LevelsJson(double now) const {
                        {"kills", l.kills},
                        {"headshots", l.headshots},
                        {"lent", l.lent.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(l.lent)},
+                       {"weapon", l.weapon},
+                       {"volleys", l.volleys},
                        {"money", l.moneyNow - l.moneyAtStart}});
     }
     return out;

@@ -10,7 +10,8 @@ class Scene;
 
 // Watches a run from outside the game and keeps one entry per level
 // started: its number, how it ended, how long it took (real seconds) and
-// the strikes, kills and head shots in it, the whip lent in it and whether
+// the strikes, kills and head shots in it, the whip in hand, the rocket
+// volleys fired, the whip lent in it and whether
 // it was a bonus level. Levels are told apart by the
 // game's own progression events (start, complete, fail); kills and head
 // shots come from the missions' counts, strikes from the weapon going into
@@ -29,6 +30,8 @@ public:
         int kills = 0;
         int headshots = 0;
         std::string lent;  // the trial whip carried in the level, if one was
+        std::string weapon;  // the whip in hand while the level was played
+        int volleys = 0;     // rocket volleys fired from a hold
         int moneyAtStart = 0;  // on the counter as the level began
         int moneyNow = 0;      // and since, until the next level begins
     };
@@ -58,6 +61,7 @@ private:
     std::vector<Level> levels_;
     size_t analyticsRead_ = 0;
     bool wasAiming_ = false;
+    bool wasVolley_ = false;
     int launches_ = 0;
     int missionsPaid_ = 0;
     bool isRestartOpen_ = false;  // the last restart waits for its first frame

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -205,6 +206,7 @@ void WhipRocket::EndAttack() {
 void WhipRocket::StartMultiAtack() {
     DeactiveMarkers();
     if (isMultiAtackActive) return;
+    Log::Info("rocket volley: {} marked", targets.size());
     StartRoutine(MultiAtack());
 }
 
