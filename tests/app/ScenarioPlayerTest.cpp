@@ -112,6 +112,23 @@ TEST_F(ScenarioPlayerTest, ARepeatedStepGoesOnUntilItsEndHolds) {
     EXPECT_EQ(player->endReason(), "steps done");
 }
 
+// A screen that only sometimes comes: its step is passed over once what
+// shows instead holds, without waiting out a timeout, and the log says so.
+TEST_F(ScenarioPlayerTest, AStepIsPassedOverWhenWhatComesInsteadShows) {
+    Play(R"({"steps": [{"tap": [10, 10]},
+                       {"when": {"ui": "/Canvas/Nowhere"}, "unless": {"any": ["won", {"ui": "/Canvas/Ok"}]},
+                        "timeout": 5, "tap": {"ui": "/Canvas/Nowhere"}},
+                       {"tap": [20, 20]}]})");
+    EXPECT_EQ(player->endReason(), "steps done");
+    ASSERT_EQ(Touches().size(), 4u);
+    EXPECT_EQ(Touches()[2].at, Vec2(20, 20));
+    EXPECT_LT(session.runTime(), 1.0) << "passed over at once, not at the timeout";
+    const auto& log = player->stepLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1]["passedOver"], true);
+    EXPECT_FALSE(log[2].contains("passedOver"));
+}
+
 TEST_F(ScenarioPlayerTest, AStepThatNeverComesEndsTheRunAtItsTimeout) {
     Play(R"({"steps": [{"when": {"ui": "/Canvas/Nowhere"}, "timeout": 0.5, "tap": [1, 1]}]})");
     EXPECT_TRUE(player->isFinished());

@@ -158,8 +158,17 @@ bool isWithinReach(const AimMarker& zone) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(int levels, uint32_t seed, const PlayWatcher& watcher)
-    : levels_(levels), random_(seed ^ 0x9E3779B9u), watcher_(watcher) {
+    : levels_(levels), random_(seed ^ 0x9E3779B9u), watcher_(&watcher) {
     if (random_ == 0) random_ = 1;
+}
+
+AutoplayBot::AutoplayBot(uint32_t seed) : levels_(0), random_(seed ^ 0x9E3779B9u), watcher_(nullptr) {
+    if (random_ == 0) random_ = 1;
+}
+
+void AutoplayBot::Stop(Scene& scene) {
+    if (player_) player_->LiftFinger(scene);
+    player_.reset();
 }
 
 AutoplayBot::~AutoplayBot() = default;
@@ -197,8 +206,9 @@ bool AutoplayBot::RunPlan(GameSession& session) {
 }
 
 bool AutoplayBot::CheckFinished(double now) {
+    if (!watcher_) return false;
     int ended = 0;
-    for (const auto& l : watcher_.levels()) ended += l.result == "unfinished" ? 0 : 1;
+    for (const auto& l : watcher_->levels()) ended += l.result == "unfinished" ? 0 : 1;
     if (ended < levels_) return false;
     if (lastEnded_ < 0) lastEnded_ = now;
     // The last level's reward is counted once the game has moved on.
@@ -213,20 +223,29 @@ bool AutoplayBot::CarryOn(Scene& scene) {
 }
 
 void AutoplayBot::Choose(Scene& scene, double now) {
-    if (AnswerTrial(scene)) return;
-    if (CloseWatchedVideo(scene)) return;
-    if (TakeUnlockVideo(scene)) return;
-    if (PressShownButton(scene)) return;
-    if (AnswerRatePrompt(scene)) return;
+    if (watcher_ && ChooseOnScreens(scene)) return;
+    Fight(now);
+}
+
+// True when a move on the screens around the levels was begun.
+bool AutoplayBot::ChooseOnScreens(Scene& scene) {
+    if (AnswerTrial(scene)) return true;
+    if (CloseWatchedVideo(scene)) return true;
+    if (TakeUnlockVideo(scene)) return true;
+    if (PressShownButton(scene)) return true;
+    if (AnswerRatePrompt(scene)) return true;
     const std::string state = GameScene::State();
-    if (state == "ready" && CashInMission(scene)) return;
-    if (state == "ready" && ConditionCheck::isUiShown(scene, "/Hud/StartArea")) {
-        ScenarioTarget centre;
-        centre.type = TypeTarget::ScreenFraction;
-        centre.point = Vec2(0.5f, 0.5f);
-        Begin("start", {Step(TypeAction::Tap, {centre}, 0.05f)});
-        return;
-    }
+    if (state == "ready" && CashInMission(scene)) return true;
+    if (state != "ready" || !ConditionCheck::isUiShown(scene, "/Hud/StartArea")) return false;
+    ScenarioTarget centre;
+    centre.type = TypeTarget::ScreenFraction;
+    centre.point = Vec2(0.5f, 0.5f);
+    Begin("start", {Step(TypeAction::Tap, {centre}, 0.05f)});
+    return true;
+}
+
+void AutoplayBot::Fight(double now) {
+    const std::string state = GameScene::State();
     if (state != "fighting" || GameView::isWalking()) {
         settledAt_ = now + kSettleSeconds;
         return;
@@ -299,7 +318,7 @@ bool AutoplayBot::AnswerRatePrompt(Scene& scene) {
 // whose video could not be had (no connection, closed without pay) is given back.
 bool AutoplayBot::AnswerTrial(Scene& scene) {
     if (!ConditionCheck::isUiShown(scene, kTrialKeep)) return false;
-    const int level = static_cast<int>(watcher_.levels().size()) - 1;
+    const int level = static_cast<int>(watcher_->levels().size()) - 1;
     const bool isNewOffer = trialAnswers_.find(level) == trialAnswers_.end();
     if (isNewOffer) ++trialOffers_;
     const bool isKeep = isNewOffer && trialOffers_ % 2 == 1;

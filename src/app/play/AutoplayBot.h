@@ -31,6 +31,9 @@ public:
     // Done once `levels` levels have ended (won or lost, each try counts)
     // and the game has gone on to the next one.
     AutoplayBot(int levels, uint32_t seed, const PlayWatcher& watcher);
+    // Only the fighting: the screens between levels are left to whoever
+    // holds it (a scenario's fight step); it never finishes by itself.
+    explicit AutoplayBot(uint32_t seed);
     ~AutoplayBot() override;
 
     void BeforeFrame(GameSession& session) override;
@@ -44,11 +47,15 @@ public:
     // How the lent whip's offer of the level (by its place in the run) was
     // last answered: "kept" or "returned"; none where no offer came.
     std::optional<std::string> TrialAnswer(int levelIndex) const;
+    // Gives up the move under way and lifts the finger.
+    void Stop(Scene& scene);
 
 private:
     bool CheckFinished(double now);
     bool RunPlan(GameSession& session);
     void Choose(Scene& scene, double now);
+    bool ChooseOnScreens(Scene& scene);
+    void Fight(double now);
     bool CarryOn(Scene& scene);
     bool PressShownButton(Scene& scene);
     bool AnswerBonusOffer(Scene& scene);
@@ -68,7 +75,7 @@ private:
 
     int levels_;
     uint32_t random_;
-    const PlayWatcher& watcher_;
+    const PlayWatcher* watcher_;  // none for a fighter only
     Scenario plan_;
     std::unique_ptr<ScenarioPlayer> player_;
     double restUntil_ = 0;

@@ -42,6 +42,11 @@ bool ConditionCheck::Holds(const ScenarioCondition::Clause& clause, Scene& scene
         case TypeClause::Gripping: return GameView::isGripping();
         case TypeClause::UiShown: return isAnyUiShown(scene, clause);
         case TypeClause::BulletFlying: return GameView::IncomingBullet() != nullptr;
+        case TypeClause::Any:
+            for (const auto& one : clause.any) {
+                if (Holds(one, scene)) return true;
+            }
+            return false;
     }
     return false;
 }

@@ -16,11 +16,13 @@ struct ScenarioCondition {
         Gripping,       // the weapon holds a hit zone in its drag pose: the finger now drags it
         UiShown,        // the UI object at `name` (or any of `names`) is active and takes a press at its centre
         BulletFlying,   // a bullet flies at the player where a finger can touch it
+        Any,            // any one of `any`
     };
     struct Clause {
         TypeClause type = TypeClause::State;
         std::string name;
         std::vector<std::string> names;  // UiShown given a list of paths: any of them
+        std::vector<Clause> any;
     };
 
     std::vector<Clause> clauses;

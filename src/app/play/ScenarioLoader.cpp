@@ -30,7 +30,7 @@ struct ActionName {
 constexpr ActionName kActions[] = {{"tap", TypeAction::Tap},         {"hold", TypeAction::Hold},
                                    {"drag", TypeAction::Drag},       {"release", TypeAction::Release},
                                    {"wait", TypeAction::Wait},       {"restart", TypeAction::Restart},
-                                   {"app", TypeAction::App}};
+                                   {"app", TypeAction::App},         {"fight", TypeAction::Fight}};
 
 struct ClauseName {
     const char* name;
@@ -166,7 +166,8 @@ void ScenarioLoader::ReadStart(const Json& value, Scenario& out) const {
 ScenarioStep ScenarioLoader::ReadStep(const Json& step, const std::string& at) const {
     RequireObject(step, at);
     OnlyKeys(step, at,
-             {"tap", "hold", "drag", "release", "wait", "restart", "app", "at", "after", "when", "until", "timeout", "note"});
+             {"tap", "hold", "drag", "release", "wait", "restart", "app", "fight", "at", "after", "when", "until", "unless",
+              "timeout", "note"});
     ScenarioStep out;
     if (const auto it = step.find("note"); it != step.end()) {
         if (!it->is_string()) Fail(Child(at, "note"), "expected a string, got " + JsonFieldReader::KindOf(*it));
@@ -184,6 +185,7 @@ void ScenarioLoader::ReadTiming(const Json& step, const std::string& at, Scenari
     }
     if (const auto it = step.find("when"); it != step.end()) out.when = ReadCondition(*it, Child(at, "when"));
     if (const auto it = step.find("until"); it != step.end()) out.until = ReadCondition(*it, Child(at, "until"));
+    if (const auto it = step.find("unless"); it != step.end()) out.unless = ReadCondition(*it, Child(at, "unless"));
     if (const auto it = step.find("timeout"); it != step.end()) {
         out.timeout = Seconds(*it, Child(at, "timeout"), Scenario::kMaxTimeLimit);
     }
@@ -196,7 +198,7 @@ void ScenarioLoader::ReadAction(const Json& step, const std::string& at, Scenari
         if (found) Fail(Child(at, a.key), std::string("a step does one thing; it already has '") + found->key + "'");
         found = &a;
     }
-    if (!found) Fail(at, "expected one action: 'tap', 'hold', 'drag', 'release', 'wait', 'restart' or 'app'");
+    if (!found) Fail(at, "expected one action: 'tap', 'hold', 'drag', 'release', 'wait', 'restart', 'app' or 'fight'");
     out.action = found->action;
     const Json& value = step.at(found->key);
     const std::string where = Child(at, found->key);
@@ -210,6 +212,10 @@ void ScenarioLoader::ReadAction(const Json& step, const std::string& at, Scenari
             if (value != Json(true)) Fail(where, "expected true");
             break;
         case TypeAction::App: out.appEvent = ReadAppEvent(value, where); break;
+        case TypeAction::Fight:
+            if (value != Json(true)) Fail(where, "expected true");
+            if (out.until.empty()) Fail(Child(at, "until"), "missing; a fight goes on until this holds");
+            break;
     }
 }
 
@@ -372,6 +378,7 @@ ScenarioCondition ScenarioLoader::ReadCondition(const Json& value, const std::st
 }
 
 ScenarioCondition::Clause ScenarioLoader::ReadClause(const Json& value, const std::string& at) const {
+    if (value.is_object() && value.contains("any")) return ReadAnyClause(value, at);
     if (value.is_object()) {
         OnlyKeys(value, at, {"ui"});
         const auto it = value.find("ui");
@@ -380,12 +387,23 @@ ScenarioCondition::Clause ScenarioLoader::ReadClause(const Json& value, const st
         std::string first = paths.front();
         return {TypeClause::UiShown, std::move(first), std::move(paths)};
     }
-    if (!value.is_string()) Fail(at, "expected a condition name or {\"ui\": path}, got " + JsonFieldReader::KindOf(value));
+    if (!value.is_string()) Fail(at, "expected a condition name, {\"ui\": path} or {\"any\": [...]}, got " + JsonFieldReader::KindOf(value));
     const std::string name = value.get<std::string>();
     for (const auto& c : kClauses) {
         if (name == c.name) return {c.type, name};
     }
     Fail(at, "unknown condition '" + name + "'; expected one of " + ClauseList() + " or {\"ui\": path}");
+}
+
+// {"any": [c, ...]}: one of the conditions is enough.
+ScenarioCondition::Clause ScenarioLoader::ReadAnyClause(const Json& value, const std::string& at) const {
+    OnlyKeys(value, at, {"any"});
+    const Json& list = value.at("any");
+    const std::string listAt = Child(at, "any");
+    if (!list.is_array() || list.empty()) Fail(listAt, "expected a non-empty list of conditions");
+    ScenarioCondition::Clause clause{TypeClause::Any, "any"};
+    for (size_t i = 0; i < list.size(); ++i) clause.any.push_back(ReadClause(list[i], Child(listAt, i)));
+    return clause;
 }
 
 ScenarioExpectation ScenarioLoader::ReadExpectation(const Json& value, const std::string& at) const {
@@ -434,13 +452,20 @@ void ScenarioLoader::CheckPointerFlow(const Scenario& scenario) const {
         const TypeAction action = scenario.steps[i].action;
         const std::string at = Child(Child("/steps", i), ActionKey(action));
         const bool needsDown = action == TypeAction::Drag || action == TypeAction::Release;
-        const bool needsUp = action == TypeAction::Tap || action == TypeAction::Hold || action == TypeAction::Restart;
+        const bool needsUp = action == TypeAction::Tap || action == TypeAction::Hold || action == TypeAction::Restart ||
+                             action == TypeAction::Fight;
         if (needsDown && heldSince == kNotHeld) Fail(at, "the finger is not down here; a 'hold' comes first");
         if (needsUp && heldSince != kNotHeld) {
             Fail(at, "the finger is still down from step " + std::to_string(heldSince + 1) + "; a 'release' comes first");
         }
+        // A step passed over must leave the finger as it found it.
+        const bool isPassable = !scenario.steps[i].unless.empty();
+        if (isPassable && action != TypeAction::Tap && action != TypeAction::Wait) {
+            Fail(Child(Child("/steps", i), "unless"), "only a 'tap' or a 'wait' can be passed over");
+        }
         const bool isRepeated = !scenario.steps[i].until.empty();
-        if (isRepeated && action != TypeAction::Tap && action != TypeAction::Wait) {
+        const bool canRepeat = action == TypeAction::Tap || action == TypeAction::Wait || action == TypeAction::Fight;
+        if (isRepeated && !canRepeat) {
             Fail(Child(Child("/steps", i), "until"), "only a 'tap' or a 'wait' repeats; a held finger cannot go down again");
         }
         if (action == TypeAction::Hold) heldSince = i;

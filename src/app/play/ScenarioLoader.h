@@ -38,6 +38,7 @@ private:
     // A "ui" value: one scene path, or a list of them (the first one shown).
     std::vector<std::string> ReadUiPaths(const Json& value, const std::string& at) const;
     ScenarioCondition::Clause ReadClause(const Json& value, const std::string& at) const;
+    ScenarioCondition::Clause ReadAnyClause(const Json& value, const std::string& at) const;
     ScenarioExpectation ReadExpectation(const Json& value, const std::string& at) const;
     void CheckPointerFlow(const Scenario& scenario) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/play/AutoplayBot.h"
 #include "app/play/ConditionCheck.h"
 #include "app/play/GameSession.h"
 #include "app/play/TargetResolver.h"
@@ -25,11 +26,16 @@ const char* ActionName(ScenarioStep::TypeAction a) {
         case ScenarioStep::TypeAction::Wait: return "wait";
         case ScenarioStep::TypeAction::Restart: return "restart";
         case ScenarioStep::TypeAction::App: return "app";
+        case ScenarioStep::TypeAction::Fight: return "fight";
     }
     return "?";
 }
 
 }  // namespace
+
+ScenarioPlayer::ScenarioPlayer(const Scenario& scenario) : scenario_(scenario) {}
+
+ScenarioPlayer::~ScenarioPlayer() = default;
 
 void ScenarioPlayer::BeforeFrame(GameSession& session) {
     const double now = session.runTime();
@@ -40,8 +46,13 @@ void ScenarioPlayer::BeforeFrame(GameSession& session) {
             Advance();
             continue;
         }
+        if (!isRunning_ && isPassedOver(session.scene(), now)) {
+            eligibleSince_.reset();
+            Advance();
+            continue;
+        }
         if (!isRunning_ && !TryBegin(session, now)) return;
-        if (!Continue(session.scene(), now)) return;
+        if (!Continue(session, now)) return;
         // A step that touched the screen leaves the rest of this frame to the game.
         const bool isQuiet = Current().action == TypeAction::Wait;
         Finish(now);
@@ -49,10 +60,24 @@ void ScenarioPlayer::BeforeFrame(GameSession& session) {
     }
 }
 
+// A screen that did not come this time: once its step's time has come and
+// what shows instead holds, the step is logged as passed over.
+bool ScenarioPlayer::isPassedOver(Scene& scene, double now) {
+    const ScenarioStep& step = Current();
+    if (step.unless.empty() || now + 1e-9 < Due(step) || !ConditionCheck::Holds(step.unless, scene)) return false;
+    path_.clear();
+    Log(now);
+    log_.back()["passedOver"] = true;
+    return true;
+}
+
+double ScenarioPlayer::Due(const ScenarioStep& step) const {
+    return std::max<double>(step.at.value_or(0.0f), previousEnded_ + step.after);
+}
+
 bool ScenarioPlayer::TryBegin(GameSession& session, double now) {
     const ScenarioStep& step = Current();
-    const double due = std::max<double>(step.at.value_or(0.0f), previousEnded_ + step.after);
-    if (now + 1e-9 < due) return false;
+    if (now + 1e-9 < Due(step)) return false;
     if (!eligibleSince_) eligibleSince_ = now;
     if (!ConditionCheck::Holds(step.when, session.scene()) || !ResolvePath(session.scene())) {
         if (step.timeout && now - *eligibleSince_ > *step.timeout) {
@@ -97,10 +122,15 @@ void ScenarioPlayer::Begin(GameSession& session, double now) {
             break;
         case TypeAction::Wait: break;
         case TypeAction::App: ApplicationEvents::Of(scene).Post(Current().appEvent); break;
+        // Each fight step has a hand of its own, seeded by the scenario and its place.
+        case TypeAction::Fight:
+            fighter_ = std::make_unique<AutoplayBot>(scenario_.seed.value_or(1) + static_cast<uint32_t>(index_));
+            break;
     }
 }
 
-bool ScenarioPlayer::Continue(Scene& scene, double now) {
+bool ScenarioPlayer::Continue(GameSession& session, double now) {
+    Scene& scene = session.scene();
     const ScenarioStep& step = Current();
     const bool isDue = now + 1e-9 >= stepBegan_ + step.seconds;
     switch (step.action) {
@@ -118,8 +148,21 @@ bool ScenarioPlayer::Continue(Scene& scene, double now) {
         case TypeAction::Release:
         case TypeAction::Restart:
         case TypeAction::App: return true;
+        case TypeAction::Fight: return ContinueFight(session);
     }
     return true;
+}
+
+// The bot's moves, one frame at a time, until the step's end holds; a move
+// under way is given up then, its finger lifted.
+bool ScenarioPlayer::ContinueFight(GameSession& session) {
+    if (ConditionCheck::Holds(Current().until, session.scene())) {
+        fighter_->Stop(session.scene());
+        fighter_.reset();
+        return true;
+    }
+    fighter_->BeforeFrame(session);
+    return false;
 }
 
 void ScenarioPlayer::Finish(double now) {

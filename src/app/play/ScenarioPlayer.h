@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace lf {
 
+class AutoplayBot;
 class Scene;
 
 // Plays a scenario's steps in order through the finger. A step begins once
@@ -18,7 +20,8 @@ class Scene;
 // session's real time, so slow motion does not stretch a tap.
 class ScenarioPlayer final : public PointerDriver {
 public:
-    explicit ScenarioPlayer(const Scenario& scenario) : scenario_(scenario) {}
+    explicit ScenarioPlayer(const Scenario& scenario);
+    ~ScenarioPlayer() override;
 
     void BeforeFrame(GameSession& session) override;
     bool isFinished() const override { return isFinished_; }
@@ -35,10 +38,13 @@ private:
 
     const ScenarioStep& Current() const { return scenario_.steps[index_]; }
     bool TryBegin(GameSession& session, double now);
+    bool isPassedOver(Scene& scene, double now);
+    double Due(const ScenarioStep& step) const;
     bool ResolvePath(Scene& scene);
     void Begin(GameSession& session, double now);
     // True once the running step is over.
-    bool Continue(Scene& scene, double now);
+    bool Continue(GameSession& session, double now);
+    bool ContinueFight(GameSession& session);
     void Finish(double now);
     void Advance();
     void Log(double now);
@@ -46,6 +52,7 @@ private:
 
     const Scenario& scenario_;
     Finger finger_;
+    std::unique_ptr<AutoplayBot> fighter_;  // the running fight step's hand
     size_t index_ = 0;
     bool isRunning_ = false;
     double stepBegan_ = 0;

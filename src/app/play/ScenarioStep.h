@@ -12,7 +12,7 @@ namespace lf {
 // One thing a scenario does, when it does it, and how long it lasts. Times
 // are seconds of real time, as a finger keeps it whatever the slow motion.
 struct ScenarioStep {
-    enum class TypeAction { Tap, Hold, Drag, Release, Wait, Restart, App };
+    enum class TypeAction { Tap, Hold, Drag, Release, Wait, Restart, App, Fight };
 
     TypeAction action = TypeAction::Wait;
     std::string note;                     // the designer's words, shown in the report
@@ -20,6 +20,7 @@ struct ScenarioStep {
     float after = 0;                      // not before this long after the previous step ended
     ScenarioCondition when;               // and not before this holds
     ScenarioCondition until;              // set: the step repeats until this holds, then the next one comes
+    ScenarioCondition unless;             // set: the step is passed over when this holds before it begins
     std::optional<float> timeout;         // the run ends if the step has not begun this long after it could
     std::vector<ScenarioTarget> targets;  // tap, hold, release: at most one; drag: the path
     float seconds = 0;                    // tap: down to up; hold: how long the step lasts; drag: the path's time; wait
