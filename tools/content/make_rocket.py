@@ -15,8 +15,8 @@ import os
 OUT = "content/weapons/rocket"
 REF = "weapons/rocket"
 
-LENGTH = 0.5
-RADIUS = 0.055
+LENGTH = 0.6
+RADIUS = 0.065
 
 # A flying rocket: units per second (doubled for a marked target), homing
 # gain, and what it deals through the hit zone it bursts on: a plain
@@ -92,8 +92,8 @@ def exhaust():
     return [
         {"name": "Flame", "position": [0, 0, back], "rotation": [0, 180, 0], "components": [
             {"type": "ParticleSystem",
-             "main": {"duration": 1, "isLooping": True, "isPlayOnAwake": True, "startLifetime": 0.12,
-                      "startSpeed": 2.2, "startSize": 0.13, "simulationSpace": 0, "maxParticles": 40},
+             "main": {"duration": 1, "isLooping": True, "isPlayOnAwake": True, "startLifetime": 0.16,
+                      "startSpeed": 2.2, "startSize": 0.15, "simulationSpace": 0, "maxParticles": 40},
              "emission": {"rateOverTime": 110},
              "shape": {"shapeType": 1, "angle": 8, "radius": RADIUS * 0.5},
              "colorOverLifetime": {"isEnabled": True, "color": gradient(
@@ -101,13 +101,13 @@ def exhaust():
             {"type": "ParticleSystemRenderer", "materials": [flame]}]},
         {"name": "Smoke", "position": [0, 0, back - 0.05], "rotation": [0, 180, 0], "components": [
             {"type": "ParticleSystem",
-             "main": {"duration": 1, "isLooping": True, "isPlayOnAwake": True, "startLifetime": 0.9,
-                      "startSpeed": 0.35, "startSize": 0.2, "gravityModifier": -0.05, "simulationSpace": 1,
-                      "maxParticles": 90},
-             "emission": {"rateOverTime": 70},
+             "main": {"duration": 1, "isLooping": True, "isPlayOnAwake": True, "startLifetime": 1.1,
+                      "startSpeed": 0.35, "startSize": 0.18, "gravityModifier": -0.05, "simulationSpace": 1,
+                      "maxParticles": 60},
+             "emission": {"rateOverTime": 45},
              "shape": {"shapeType": 1, "angle": 20, "radius": RADIUS * 0.6},
              "colorOverLifetime": {"isEnabled": True, "color": gradient(
-                 [("#FFE6B0", 0), ("#CFCBC4", 0.25), ("#8A8782", 1)], [(0.85, 0), (0.5, 0.4), (0, 1)])}},
+                 [("#FFD890", 0), ("#8E8A84", 0.2), ("#5E5A56", 1)], [(0.8, 0), (0.45, 0.4), (0, 1)])}},
             {"type": "ParticleSystemRenderer", "materials": [smoke]}]},
     ]
 

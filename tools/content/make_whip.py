@@ -342,7 +342,7 @@ def tip(kind):
             {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/ember.material.json"],
              "renderMode": 1, "lengthScale": 3}]}]
     if kind["name"] == "rocket":
-        return [{"name": ROCKET_AT_END, "position": [0, 0, 0.12], "scale": [0.6, 0.6, 0.6], "children": [
+        return [{"name": ROCKET_AT_END, "position": [0, 0, 0.1], "scale": [0.45, 0.45, 0.45], "children": [
             {"name": "RocketModel", "template": "weapons/rocket/rocket_model.json"}]}]
     return []
 

@@ -24,6 +24,7 @@ ShotSession::ShotSession(const Options& options) : session_(SessionOptions(optio
     AppOptions start;
     start.weapon = options.weapon;
     start.level = options.level;
+    start.bonus = options.bonus;
     StartOverride::Apply(start);
 }
 

@@ -20,6 +20,7 @@ public:
     struct Options {
         std::string dataDir;  // scratch save folder; empty: the usual one
         int level = 0;        // start at this level (0: the save's own)
+        int bonus = -1;       // start on this bonus template instead (-1: none)
         std::string weapon;   // the weapon switch's whip to play with; empty: the game's own
         unsigned seed = 7;    // the game's random source: which spawns are filled
         int width = 720;
