@@ -260,6 +260,12 @@ Routine WhipRocket::MultiAtack() {
     EndAttack();
 }
 
+void WhipRocket::OnDisable() {
+    if (!isAimTarget && !isMultiAtackActive) return;
+    ShowAim(false);
+    DeactiveMarkers();
+}
+
 void WhipRocket::VisitEffectFields(FieldVisitor& v) {
     v("rocketGo", rocketGo);
     v("rocketParentT", rocketParentT);

@@ -46,6 +46,9 @@ public:
     TargetMarker* GetTargetMarker() const;
     void StartMultiAtack();
 
+    // Put away while it marks or fires (a new level, a revive), the whip
+    // takes its aim widget and marks off the screen with it.
+    void OnDisable() override;
     void VisitOperations(OperationVisitor& v) override;
 
 protected:

@@ -215,6 +215,20 @@ TEST_F(WhipRocketTest, TheReleaseFiresOneRocketAfterAnotherAtTheMarkedEnemies) {
     EXPECT_TRUE(mobs[3].mob->isLive());
 }
 
+// A whip put away while it marks (a revive, a new level) takes its aim
+// widget and marks off the screen.
+TEST_F(WhipRocketTest, PuttingTheWhipAwayWhileMarkingClearsTheScreen) {
+    FixtureZone m = Enemy("Enemy0", {-1, 1.6f, 8});
+    HoldUntilMarking();
+    LookAt(m);
+    ASSERT_EQ(ActiveMarkers(), 1);
+    ASSERT_TRUE(ui->aimGo->activeSelf());
+    EquipWhip(kRocketWhip);
+    Frames(1);
+    EXPECT_EQ(ActiveMarkers(), 0);
+    EXPECT_FALSE(ui->aimGo->activeSelf());
+}
+
 // A hold let go with nothing marked sends the held rocket straight on.
 TEST_F(WhipRocketTest, AReleaseWithNoMarkSendsTheHeldRocketStraightOn) {
     HoldUntilMarking();
