@@ -1,8 +1,6 @@
 #pragma once
 #include <vector>
 
-#include <glm/gtc/matrix_inverse.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 
@@ -42,8 +40,7 @@ public:
     void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
 
     const Mat4& localToWorldMatrix() const;
-    // A world matrix is always affine, whose inverse is cheaper than a general one.
-    Mat4 worldToLocalMatrix() const { return glm::affineInverse(localToWorldMatrix()); }
+    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     Vec3 TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
     Vec3 InverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1)); }
     Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
