@@ -164,7 +164,7 @@ def item_card():
                          {"type": "Button", "onClick": [{"target": "#root:WeaponItem", "op": "Click"}]},
                          {"type": "WeaponItem", "iconIm": "#root/Icon:Image", "panelIm": "#root:Image", "selectIm": "#root/Frame:Image",
                           "lockIconCol": SILHOUETTE, "unlockIconCol": WHITE, "selectPanelCol": "#FFE39A", "unselectPanelCol": "#C9D4FF",
-                          "selectSelectCol": GOLD, "unselectSelectCol": "#FFB62E00",
+                          "selectSelectCol": GOLD, "unselectSelectCol": "#FFB62E00", "lockIconCutoff": 0.9,
                           "lockGo": "#root/Lock", "checkGo": "#root/Check"}], [
         node("Icon", [inset(14, 14, 14, 14), image(None, WHITE, preserveAspect=True)]),
         node("Frame", [inset(-12, -12, -12, -12), image(S["shop_frame"], "#FFB62E00", sliced=True)]),

@@ -24,6 +24,8 @@ void Image::VisitFields(FieldVisitor& v) {
     if (!(fillAmount >= 0 && fillAmount <= 1)) v.Reject("fillAmount", "expected 0..1");
     v("fillClockwise", fillClockwise);
     v("preserveAspect", preserveAspect);
+    v("alphaCutoff", alphaCutoff);
+    if (!(alphaCutoff >= 0 && alphaCutoff < 1)) v.Reject("alphaCutoff", "expected 0 (off) up to, not including, 1");
 }
 
 void Image::SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }

@@ -25,6 +25,10 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Above 0 the picture is drawn as a solid cut-out: opaque where its
+    // coverage reaches this, clear elsewhere, so loose sparks and soft
+    // shadows drop out of a silhouette.
+    float alphaCutoff = 0;
 
     void VisitFields(FieldVisitor& v) override;
 

@@ -15,6 +15,7 @@ void ItemView::SelectUI(bool isSelect) {
 void ItemView::ShowItem(const Parameter* record, bool isOwned, bool isSelect) {
     if (iconIm) {
         iconIm->color = isOwned ? unlockIconCol : lockIconCol;
+        iconIm->alphaCutoff = isOwned ? 0.0f : lockIconCutoff;
         if (record) iconIm->SetSprite(record->icon);
     }
     if (lockGo) lockGo->SetActive(!isOwned);
@@ -31,6 +32,8 @@ void ItemView::VisitView(FieldVisitor& v) {
     v("unselectPanelCol", unselectPanelCol);
     v("selectSelectCol", selectSelectCol);
     v("unselectSelectCol", unselectSelectCol);
+    v("lockIconCutoff", lockIconCutoff);
+    if (!(lockIconCutoff >= 0 && lockIconCutoff < 1)) v.Reject("lockIconCutoff", "expected 0 (off) up to, not including, 1");
     v("lockGo", lockGo);
     v("checkGo", checkGo);
 }

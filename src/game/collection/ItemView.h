@@ -21,6 +21,9 @@ public:
     Vec4 unselectPanelCol{1, 1, 1, 1};
     Vec4 selectSelectCol{1, 1, 1, 1};
     Vec4 unselectSelectCol{1, 1, 1, 0};
+    // The picture of a card not owned is cut out at this coverage, so its
+    // silhouette carries no sparks or shadow; 0 tints the whole picture.
+    float lockIconCutoff = 0;
     Ref<GameObject> lockGo;   // the lock over a card not owned; may be absent
     Ref<GameObject> checkGo;  // the tick on the selected card, and on a draw's highlighted one; may be absent
 

@@ -59,6 +59,8 @@ TEST_F(WeaponShopScreenTest, EachCardShowsItsWhipsStateWithPictureLockAndTick) {
         ASSERT_TRUE(item.iconIm && item.lockGo && item.checkGo);
         EXPECT_EQ(item.iconIm->sprite.path(), "ui/icons/" + item.weapon->Name() + ".png") << "every card shows its whip's drawn icon";
         EXPECT_EQ(item.iconIm->color, c.isLocked ? item.lockIconCol : item.unlockIconCol) << "a locked whip is a silhouette";
+        EXPECT_GT(item.lockIconCutoff, 0.0f);
+        EXPECT_EQ(item.iconIm->alphaCutoff, c.isLocked ? item.lockIconCutoff : 0.0f) << "cut out without its sparks";
         EXPECT_EQ(isShown(item.lockGo), c.isLocked);
         EXPECT_EQ(isShown(item.checkGo), c.isTicked);
         EXPECT_EQ(item.panelIm->color, c.isTicked ? item.selectPanelCol : item.unselectPanelCol);

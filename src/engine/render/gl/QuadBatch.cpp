@@ -33,11 +33,12 @@ void QuadBatch::Begin(int width, int height) {
     program_.Set("uTexture", 0);
 }
 
-void QuadBatch::SetTexture(const GlTexture* texture, bool isCoverage) {
-    if (texture == texture_ && isCoverage == isCoverage_) return;
+void QuadBatch::SetTexture(const GlTexture* texture, bool isCoverage, float alphaCutoff) {
+    if (texture == texture_ && isCoverage == isCoverage_ && alphaCutoff == alphaCutoff_) return;
     Flush();
     texture_ = texture;
     isCoverage_ = isCoverage;
+    alphaCutoff_ = alphaCutoff;
 }
 
 void QuadBatch::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -68,6 +69,7 @@ void QuadBatch::Flush() {
     }
     program_.Use();
     program_.Set("uIsCoverage", isCoverage_ ? 1.0f : 0.0f);
+    program_.Set("uAlphaCutoff", alphaCutoff_);
     texture_->Bind(0);
     stream_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));

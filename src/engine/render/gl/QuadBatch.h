@@ -29,7 +29,8 @@ public:
 
     void Begin(int width, int height);
     // `isCoverage`: the texture holds glyph coverage in its red channel.
-    void SetTexture(const GlTexture* texture, bool isCoverage);
+    // `alphaCutoff` above 0: drawn as a solid cut-out at that coverage.
+    void SetTexture(const GlTexture* texture, bool isCoverage, float alphaCutoff = 0);
     // Corners counter-clockwise from the bottom-left.
     void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], const Vec4& colour);
     void AddRect(const Vec4& rect, const Vec4& uvRect, const Vec4& colour);  // x, y, w, h
@@ -47,6 +48,7 @@ private:
     std::vector<Vertex> vertices_;
     const GlTexture* texture_ = nullptr;
     bool isCoverage_ = false;
+    float alphaCutoff_ = 0;
     int drawCalls_ = 0;
 };
 

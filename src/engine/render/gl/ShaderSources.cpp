@@ -243,10 +243,12 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform float uIsCoverage;  // glyph pages hold coverage in the red channel
+uniform float uAlphaCutoff;  // above 0: a solid cut-out, with an edge a pixel or so soft
 layout(location = 0) out vec4 oColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
     vec4 c = uIsCoverage > 0.5 ? vec4(1.0, 1.0, 1.0, t.r) : t;
+    if (uAlphaCutoff > 0.0) c.a = smoothstep(uAlphaCutoff - 0.1, uAlphaCutoff + 0.1, c.a);
     oColor = c * vColor;
 }
 )";

@@ -38,7 +38,7 @@ void UiRenderer::DrawImage(const Image& image) {
     if (colour.a <= 0) return;
     const std::vector<UiImageMesh::Corner> corners = UiImageMesh::Build(image);
     if (corners.empty()) return;
-    batch_.SetTexture(sprite ? &textures_.ForSprite(*sprite) : &textures_.White(), false);
+    batch_.SetTexture(sprite ? &textures_.ForSprite(*sprite) : &textures_.White(), false, image.alphaCutoff);
     const Transform& t = image.transform();
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         batch_.AddTriangle(QuadBatch::MakeVertex(ToScreen(t, corners[i].position), corners[i].uv, colour),
