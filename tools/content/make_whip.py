@@ -270,7 +270,7 @@ KINDS = [
      "fx": lambda: [particles({"startLifetime": 0.25, "startSpeed": 0.05, "startSize": 0.09, "maxParticles": 8},
                               2.5, edge(0.3), gradient([("#FFFFFF", 0), ("#CFE8FF", 1)], ((0, 0), (1, 0.3), (0, 1)))),
                     {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/gleam.material.json"]}]},
-    {"name": "explosion", "type": "WhipExplosion", "typeWeapon": 6, "leather": "#2A1410", "glow": "#A03008",
+    {"name": "explosion", "type": "WhipExplosion", "typeWeapon": 6, "leather": "#1A1A20", "glow": "#2A0600",
      "whoosh": "whoosh", "kick": "blast_crack",
      "fx": lambda: [particles({"startLifetime": 0.35, "startSpeed": 0.8, "startSize": 0.05, "gravityModifier": 0.4,
                                "simulationSpace": 1, "maxParticles": 20}, 12, edge(0.3),
