@@ -268,4 +268,35 @@ std::shared_ptr<Mesh> MeshBuilder::Tube(const std::vector<Vec3>& path, float rad
     return m;
 }
 
+std::shared_ptr<Mesh> MeshBuilder::ChainLink(float length, float width, float thickness, int segments, int sides) {
+    segments = std::max(ClampSegments(segments), 4);
+    sides = ClampSegments(sides);
+    // The wire's centre runs round an oval inside the outer size.
+    const float a = std::max(length * 0.5f - thickness, thickness * 0.5f);
+    const float b = std::max(width * 0.5f - thickness, thickness * 0.5f);
+    auto m = std::make_shared<Mesh>();
+    for (int j = 0; j < segments; ++j) {
+        const float phi = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
+        const Vec3 centre(b * std::cos(phi), 0, a * std::sin(phi));
+        const Vec3 outward = glm::normalize(Vec3(std::cos(phi) / b, 0, std::sin(phi) / a));
+        for (int k = 0; k < sides; ++k) {
+            const float theta = 2 * kPi * static_cast<float>(k) / static_cast<float>(sides);
+            const Vec3 radial = outward * std::cos(theta) + Vec3(0, 1, 0) * std::sin(theta);
+            m->vertices.push_back(centre + radial * thickness);
+            m->normals.push_back(radial);
+            m->uv.emplace_back(static_cast<float>(j) / static_cast<float>(segments),
+                               static_cast<float>(k) / static_cast<float>(sides));
+        }
+    }
+    const auto at = [&](int j, int k) { return static_cast<uint32_t>((j % segments) * sides + k % sides); };
+    for (int j = 0; j < segments; ++j) {
+        for (int k = 0; k < sides; ++k) {
+            const uint32_t p = at(j, k), q = at(j + 1, k), r = at(j + 1, k + 1), t = at(j, k + 1);
+            m->indices.insert(m->indices.end(), {p, r, q, p, t, r});
+        }
+    }
+    Finish(*m, "chain link");
+    return m;
+}
+
 }  // namespace lf

@@ -34,6 +34,10 @@ public:
     // The same tube narrowing linearly from `radius` at the first point to
     // `tipRadius` at the last (a lash that thins to its tip).
     static std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int sides, float tipRadius);
+    // One chain link: a ring of wire `thickness` thick around an oval hole,
+    // `length` long along z and `width` wide along x, its hole facing y;
+    // `segments` around the oval (at least 4), `sides` around the wire (at least 3).
+    static std::shared_ptr<Mesh> ChainLink(float length, float width, float thickness, int segments = 8, int sides = 4);
 
 private:
     using RoundBuild = std::function<std::shared_ptr<Mesh>(int segments, int rings)>;

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CurvedChain.h"
 #include "engine/render/Light.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,6 +44,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Add<Atmosphere>();
     TypeRegistry::Add<MeshRenderer>();
     TypeRegistry::Add<SkinnedMeshRenderer>();
+    TypeRegistry::Add<CurvedChain>();
     TypeRegistry::Add<ParticleSystem>();
     TypeRegistry::Add<ParticleSystemRenderer>();
     Assets::RegisterLoader<Material>(LoadMaterial);
