@@ -90,10 +90,13 @@ Vec3 CurvedChain::LinkPosition(int i) const {
 
 void CurvedChain::LayLinks(const Frame& frame) {
     const ChainCurve curve(frame.start, frame.middle, frame.end, frame.startDirection, frame.endDirection);
+    // Whole links fill the curve from end to end, drawn a little closer than
+    // their pitch where it does not divide the length; a curve shorter than a
+    // quarter link draws none (the chain is in).
     const float pitch = std::max(linkLength, 1e-3f);
-    const int fits = static_cast<int>(std::floor(curve.length() / pitch));
+    const int fits = static_cast<int>(std::ceil(curve.length() / pitch - 0.25f));
     linkCount_ = std::clamp(fits, 0, maxLinks);
-    const float step = fits > maxLinks && maxLinks > 0 ? curve.length() / static_cast<float>(maxLinks) : pitch;
+    const float step = linkCount_ > 0 ? curve.length() / static_cast<float>(linkCount_) : pitch;
     const size_t perLink = link_->vertexCount();
     const size_t count = perLink * static_cast<size_t>(linkCount_);
     mesh_->vertices.resize(count);

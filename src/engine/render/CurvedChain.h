@@ -17,9 +17,9 @@ class MeshRenderer;
 // arrives along the end's). The links are one mesh, written here and drawn
 // by `linksR` in one draw: `Rebuild` makes it anew (the link's shape, the
 // most links), `Refresh` lays the links along the curve as the transforms
-// now stand, each a quarter turn about the chain from the one before. Links
-// lie `linkLength` apart from the start; only as many as the curve holds are
-// drawn, and a curve longer than `maxLinks` spreads them wider.
+// now stand, each a quarter turn about the chain from the one before. As many
+// links as fill the curve at `linkLength` apart are drawn, evenly from end to
+// end; a curve longer than `maxLinks` links spreads them wider.
 class CurvedChain final : public Component {
 public:
     LF_COMPONENT(CurvedChain)

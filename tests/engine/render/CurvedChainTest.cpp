@@ -101,13 +101,14 @@ protected:
     CurvedChain* chain = nullptr;
 };
 
-TEST_F(CurvedChainTest, LaysAsManyLinksAsTheCurveHoldsAtTheirPitch) {
+TEST_F(CurvedChainTest, FillsTheCurveWithWholeLinksAtAboutTheirPitch) {
     struct Case {
         float length;
         int links;
         float pitch;
     };
-    for (const Case c : {Case{0, 0, 0.2f}, Case{0.15f, 0, 0.2f}, Case{1.05f, 5, 0.2f}, Case{4, 10, 0.4f}}) {
+    for (const Case c : {Case{0, 0, 0.2f}, Case{0.04f, 0, 0.2f}, Case{0.15f, 1, 0.15f}, Case{1, 5, 0.2f},
+                         Case{1.1f, 6, 1.1f / 6}, Case{4, 10, 0.4f}}) {
         SCOPED_TRACE(c.length);
         Stretch(c.length);
         chain->Rebuild();
@@ -133,7 +134,7 @@ TEST_F(CurvedChainTest, RefreshFollowsTheTransformsAndLeavesAStillChainAlone) {
     chain->startT->SetPosition({0, 0, 0});
     chain->Refresh();
     EXPECT_EQ(chain->mesh()->version(), version);
-    ExpectNear(chain->LinkPosition(0), {0, 0, 0.1f});
+    ExpectNear(chain->LinkPosition(0), {0, 0, 0.1f});  // ten links of 0.2 on two units
     // A bent end pulls the last links off the straight line.
     end->SetLocalPosition({1, 0, 1.8f});
     chain->Refresh();
