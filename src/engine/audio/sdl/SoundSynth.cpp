@@ -549,6 +549,46 @@ std::vector<float> SoundSynth::RocketFlight() {
 // A target locked on: two quick rising beeps.
 std::vector<float> SoundSynth::RocketLock() { return Tones({{1320, 0.9f}, {1760, 1.0f}}, 0.045f, 0.04f); }
 
+// The chain flies out: a rush of air under the rattle of links.
+std::vector<float> SoundSynth::ChainSwing() {
+    return Swing(149, [](float t, float n) {
+        const float rattle = std::fmod(t * 46, 1.0f) < 0.18f ? 1.0f : 0.0f;
+        return rattle * (0.35f * std::sin(2 * kPi * 3400 * t) + 0.3f * n);
+    });
+}
+
+// The sting goes in: a hard click, a short wet thud and a hiss of venom.
+std::vector<float> SoundSynth::Sting() {
+    std::vector<float> s(Samples(0.45f));
+    Noise noise(151);
+    LowPass thud;
+    LowPass hiss;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float n = noise.Next();
+        const float click = n * Envelope(t, 0.0003f, 0.006f);
+        const float body = (std::sin(2 * kPi * (190 - 120 * t) * t) + thud.Step(n, 400)) * Envelope(t, 0.002f, 0.07f);
+        const float venom = (n - hiss.Step(n, 3000)) * Envelope(t, 0.03f, 0.12f) * 0.25f;
+        s[i] = click * 1.5f + body * 0.8f + venom;
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+// A body thrown off the chain: a heavy, falling swoosh.
+std::vector<float> SoundSynth::StingThrow() {
+    std::vector<float> s(Samples(0.5f));
+    Noise noise(157);
+    LowPass lp;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float swell = std::sin(kPi * t / 0.5f);
+        s[i] = lp.Step(noise.Next(), 1600 - 1200 * t / 0.5f) * swell * swell;
+    }
+    Normalise(s, 0.8f);
+    return s;
+}
+
 std::vector<float> SoundSynth::ChestOpen() {
     std::vector<float> s(Samples(1.1f));
     Noise noise(211);
@@ -618,6 +658,8 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"blast_crack", SoundSynth::BlastCrack},
         {"rocket_launch", SoundSynth::RocketLaunch}, {"rocket_flight", SoundSynth::RocketFlight},
         {"rocket_lock", SoundSynth::RocketLock},
+        {"chain_swing", SoundSynth::ChainSwing},   {"sting", SoundSynth::Sting},
+        {"sting_throw", SoundSynth::StingThrow},
         {"chest_open", SoundSynth::ChestOpen},     {"coins_pour", SoundSynth::CoinsPour},
         {"map_chime", SoundSynth::MapChime},       {"map_dot", SoundSynth::MapDot},
     };

@@ -71,6 +71,9 @@ public:
     static std::vector<float> RocketLaunch();
     static std::vector<float> RocketFlight();
     static std::vector<float> RocketLock();
+    static std::vector<float> ChainSwing();
+    static std::vector<float> Sting();
+    static std::vector<float> StingThrow();
     // The rewards: a chest's lid creaking open on a bright chime, coins
     // pouring out of a pile.
     static std::vector<float> ChestOpen();
