@@ -13,6 +13,7 @@
 #include "game/weapons/WhipFlame.h"
 #include "game/weapons/WhipGravity.h"
 #include "game/weapons/WhipRocket.h"
+#include "game/weapons/WhipScorpion.h"
 
 namespace lf {
 
@@ -27,6 +28,7 @@ void RegisterWeaponsTypes() {
     TypeRegistry::Add<WhipRocket>();
     TypeRegistry::Add<Rocket>();
     TypeRegistry::Add<TargetMarker>();
+    TypeRegistry::Add<WhipScorpion>();
     TypeRegistry::Add<HitEffect>();
     TypeRegistry::Add<AnimVolume>();
 }

@@ -119,20 +119,22 @@ protected:
     void HoldZone(AimMarker& zone);
     void SetAnimBool(const char* name, bool value);
     void SetAnimFloat(const char* name, float value);
+    // The root turns toward the target (or its rest) and moves to the
+    // forearm's reach (or its rest), at real-time pace `s`.
+    void Turn(float dt, float s);
+    void Reach(float dt, float s);
+
+    float angleTarget_ = 0;  // degrees between the whip's forward and the gripped part
 
 private:
     Routine Live();
     void StepLive(float dt, float s);
-    void Turn(float dt, float s);
-    void Reach(float dt, float s);
     void Pull(float dt);
     void CheckTakeOff();
     void BeginSwing();
     void Grip();
     void PressSwitch();
     void SpawnEffectAt(const Asset<Template>& effect, const Vec3& position);
-
-    float angleTarget_ = 0;  // degrees between the whip's forward and the gripped part
 };
 
 }  // namespace lf

@@ -63,7 +63,8 @@ protected:
         haptics = std::make_shared<HapticsRecordingBackend>();
         headshots = 0;
         LoadGameContent({"whoosh", "crack", "hit", "zap_swing", "zap", "fire_swing", "fire_hit", "warp_swing",
-                         "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut", "blast_crack"});
+                         "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut", "blast_crack",
+                         "chain_swing", "sting", "sting_throw"});
         Screen::Reset();
         Screen::SetSize(1080, 1920);
         Haptics::SetBackend(haptics);

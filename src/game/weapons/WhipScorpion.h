@@ -1,0 +1,71 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Routine.h"
+#include "game/weapons/Whip.h"
+
+namespace lf {
+
+class AudioSource;
+class CurvedChain;
+
+// A chain with a sting instead of a lash, and no animator: shooting the chain
+// out, reeling a caught body in and retracting are routines that move the
+// chain's end (the sting) and middle, and `chain` draws the links between
+// them. A tap stings like the base whip's strike. A hold shoots the chain,
+// stings an enemy with twice its remaining life, tears off its armour and
+// carried objects at once, reels the body in to just in front of the player
+// and lets the finger drag it; the release throws it. The scorpion drives
+// IsAim and IsDrag itself. The lash's animator, bones and drag direction of
+// the base whip stay empty here.
+class WhipScorpion : public Whip {
+public:
+    LF_COMPONENT(WhipScorpion)
+
+    Ref<Transform> endChainT;    // the sting; local to whipT
+    Ref<Transform> midleChainT;  // the chain's middle control point; local to whipT
+    Ref<CurvedChain> chain;
+    Ref<AudioSource> kickAs;  // the sting and the throw
+    Asset<AudioClip> endKickAc;
+    float timeAnimKof = 0;  // seconds of reeling per unit of Length()
+    bool isStartAttackAnim = false;
+    bool isSetDrag = false;  // the reeling may go on; a release clears it
+    bool isDragAnim = false;
+    float forceKof = 0;  // strength of the throw
+    bool isEndAttackAnim = false;
+
+    // A tenth of the distance from the root to the target.
+    float Length() const override;
+    void Active() override;
+    void StartAttack(const Vec3& targetPosition, bool isTarget) override;
+    void StartAttack(AimMarker& targetAimMarker, const Vec3& hitPoint) override;
+    void EndAttack() override;
+    // Contact, one physics step after the shot.
+    void SetTarget();
+    void TakeOffArmor();
+    void TakeOffDOObject();
+
+    void VisitFields(FieldVisitor& v) override;
+    void VisitOperations(OperationVisitor& v) override;
+
+private:
+    Routine SetStartAttackAnim();
+    Routine SetDragAnim();
+    Routine SetEndAttackAnim(bool isForce);
+    Routine Live();
+    void StepLive(float dt, float s);
+    void Pull(float dt);
+    // Contact of a hold on an enemy or an object: the sting.
+    void Sting(AimMarker& zone, MobParameter& mob);
+    void PressSwitch(AimMarker& zone);
+    // The reel carries the held body with the sting.
+    void Carry();
+    void SetChainEnd(const Vec3& localPosition);
+    void SetChainMiddle(float localZ);
+    void SetStingForward(const Vec3& forward);
+    Vec3 RootPosition() const;
+    // The base whip's release of a held zone, leaving its ring alone.
+    void LetGo(AimMarker& zone, MobParameter& mob);
+};
+
+}  // namespace lf
