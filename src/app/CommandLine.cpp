@@ -44,7 +44,8 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     app.add_flag("--reminders", o.reminders, "List the reminders the last launch scheduled, then quit");
     auto* levels = app.add_option("--levels", o.levels, "Levels the bot plays")->check(CLI::Range(1, 1000));
     app.add_option("--weapon", o.weapon, "Start with this whip (debug; W in the window switches)")
-        ->check(CLI::IsMember({"base", "electric", "flame", "gravity", "bubble", "blade", "explosion", "rocket"}));
+        ->check(CLI::IsMember(
+            {"base", "electric", "flame", "gravity", "bubble", "blade", "explosion", "rocket", "scorpion"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
