@@ -22,6 +22,13 @@ bool IsContentPath(const std::string& s) {
 
 }  // namespace
 
+void IconPlacement::VisitFields(FieldVisitor& v) {
+    v("path", path);
+    if (path.empty() || path.front() == '/') v.Reject("path", "expected an object's path under the model's root, such as \"Root/Sting\"");
+    v("position", position);
+    v("rotation", rotation);
+}
+
 void IconPose::VisitFields(FieldVisitor& v) {
     v("kind", kind);
     if (kind != "coil" && kind != "still") v.Reject("kind", "expected \"coil\" or \"still\"");
@@ -36,6 +43,7 @@ void IconPose::VisitFields(FieldVisitor& v) {
     if (thickness <= 0) v.Reject("thickness", "the lash's thickness is a factor above 0");
     v("settleSeconds", settleSeconds);
     if (settleSeconds < 0 || settleSeconds > 10) v.Reject("settleSeconds", "expected 0 to 10 seconds");
+    v("places", places);
 }
 
 void IconModel::VisitFields(FieldVisitor& v) {

@@ -8,6 +8,15 @@
 
 namespace lf::tools {
 
+// An object of the model moved for the picture: a chain drawn out, a part raised.
+struct IconPlacement {
+    std::string path;  // under the model's root, "Root/Sting"
+    Vec3 position{0};
+    Vec3 rotation{0};  // Euler degrees
+
+    void VisitFields(FieldVisitor& v);
+};
+
 // How a model is held still for its picture. "coil" keeps only what draws,
 // thickens the lash and winds the bone chain from `chain` into a coil;
 // "still" keeps what draws and the animators, lets them play for
@@ -21,6 +30,7 @@ struct IconPose {
     float boneLength = 0.1f;        // the lash's bones shortened to fit the picture
     float thickness = 2;            // the lash's radius times this, to read at icon size
     float settleSeconds = 0.1f;     // time run before the picture: particles gather, animators settle
+    std::vector<IconPlacement> places;  // objects put elsewhere than the template has them
 
     void VisitFields(FieldVisitor& v);
 };

@@ -154,11 +154,20 @@ void Coil(Json& root, const IconPose& pose, const std::string& file) {
     RebindTube(root, "#root/" + pose.chain, coiler.bonePaths);
 }
 
+void Place(Json& root, const IconPose& pose, const std::string& file) {
+    for (const IconPlacement& place : pose.places) {
+        Json* node = FindPath(root, place.path);
+        if (!node) throw ContentError(file, "", "no object \"" + place.path + "\" to place for the picture");
+        (*node)["position"] = {place.position.x, place.position.y, place.position.z};
+        (*node)["rotation"] = {place.rotation.x, place.rotation.y, place.rotation.z};
+    }
+}
+
 }  // namespace
 
 bool IconStaging::IsKept(const std::string& type, const IconPose& pose) {
-    static constexpr std::array<std::string_view, 5> kDrawing = {"MeshRenderer", "SkinnedMeshRenderer", "ParticleSystem",
-                                                                 "ParticleSystemRenderer", "Light"};
+    static constexpr std::array<std::string_view, 6> kDrawing = {"MeshRenderer", "SkinnedMeshRenderer", "ParticleSystem",
+                                                                 "ParticleSystemRenderer", "Light", "CurvedChain"};
     if (std::find(kDrawing.begin(), kDrawing.end(), type) != kDrawing.end()) return true;
     return pose.kind == "still" && type == "Animator";
 }
@@ -167,6 +176,7 @@ Json IconStaging::Stage(const Json& root, const IconPose& pose, const std::strin
     Json staged = root;
     Strip(staged, pose);
     if (pose.kind == "coil") Coil(staged, pose, file);
+    Place(staged, pose, file);
     return staged;
 }
 
