@@ -47,8 +47,10 @@ void ApplyBonus(int bonus) {
     progression->map->isExclusiveLevel = true;
     Log::Info("starting with bonus template {} (--bonus)", bonus);
 }
+}  // namespace
+
 // The switch's template becomes the weapon the collection equips at the start.
-void ApplyWeapon(const std::string& name) {
+void StartOverride::ApplyWeapon(const std::string& name) {
     WeaponSwitch* weaponSwitch = WeaponSwitch::ins.get();
     WeaponManager* manager = GameLogic::ins ? GameLogic::ins->weaponManager.get() : nullptr;
     if (!weaponSwitch || !manager) throw OptionError("--weapon: the game scene has no weapon switch or weapon manager");
@@ -60,7 +62,6 @@ void ApplyWeapon(const std::string& name) {
     manager->startWeapon = weapon;
     Log::Info("starting with the {} whip (--weapon)", name);
 }
-}  // namespace
 
 void StartOverride::Apply(const AppOptions& options) {
     if (options.level > 0) ApplyLevel(options.level);

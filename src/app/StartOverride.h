@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "AppOptions.h"
 
 namespace lf {
@@ -14,6 +16,9 @@ public:
     // Throws OptionError when K names no template of the bonus world, or NAME
     // no whip of the weapon switch.
     static void Apply(const AppOptions& options);
+    // --weapon alone: a scenario plays with the whip it names, over every
+    // launch of its run.
+    static void ApplyWeapon(const std::string& name);
 };
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #include "app/play/ScenarioRunner.h"
 
 #include "app/GameScene.h"
+#include "app/StartOverride.h"
 #include "app/play/DrivenRun.h"
 #include "app/play/ExpectationCheck.h"
 #include "app/play/GameSession.h"
@@ -48,9 +49,10 @@ int ScenarioRunner::Run(const AppOptions& options) {
     Analytics::Clear();
     // The watcher listens to the scene's hooks: it must outlive the scene.
     PlayWatcher watcher;
-    GameSession session([&scenario](Scene& scene) {
+    GameSession session([&scenario, &options](Scene& scene) {
         GameScene::Build(scene);
         ApplyStart(scenario);
+        if (!options.weapon.empty()) StartOverride::ApplyWeapon(options.weapon);
     });
     ScenarioPlayer player(scenario);
     ReplayRecorder recorder;
