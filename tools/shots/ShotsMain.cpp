@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     app.add_option("--strike", o.strikeFile, "PNG of the strike")->required();
     app.add_option("--drag", o.dragFile, "PNG of the drag")->required();
     app.add_option("--weapon", o.session.weapon, "Play with this whip of the weapon switch (base, electric, ...)");
+    app.add_option("--strike-frames", o.strikeFrames, "Frames from the tap to the strike's picture")
+        ->check(CLI::Range(1, 600));
     app.add_option("--after", o.afterFile, "PNG taken --after-frames after the strike's picture");
     app.add_option("--after-frames", o.afterFrames, "Frames from the strike's picture to --after")
         ->check(CLI::Range(1, 600));

@@ -46,9 +46,10 @@ int StrikeShots::Run(const Options& options) {
         return 1;
     }
     EnemyPoint(at, options.zone);
-    // A tap: the lash is photographed on its way, a few frames before it lands.
+    // A tap: the lash is photographed on its way, a few frames before it lands
+    // (the chain of the scorpion whip reaches at once and stings a step later).
     run.Tap(at);
-    run.Step(6, options.strikeFile);
+    run.Step(options.strikeFrames, options.strikeFile);
     // What the strike left behind: a lift, a burn, a blast.
     if (!options.afterFile.empty()) run.Step(options.afterFrames, options.afterFile);
     run.StepUntil([] { return GameView::isStrikeReady(); }, 300);
