@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/CurvedChain.h"
+#include "game/collection/GemManager.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/Sound.h"
 #include "game/mobs/AimMarker.h"
@@ -114,7 +115,7 @@ void WhipScorpion::Sting(AimMarker& zone, MobParameter& mob) {
         StartRoutine(SetDragAnim());
         return;
     }
-    gripped->Damage(HitDirection(), static_cast<float>(damage));
+    gripped->Damage(HitDirection(), static_cast<float>(damage) * (1 + GemManager::SelectedBoost().attackDamage));
     SpawnEffect(effectHit0Go, gripped);
     EndAttack();
 }
