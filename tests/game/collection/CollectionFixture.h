@@ -72,8 +72,10 @@ protected:
         GameObject& prefabs = Launch();
         player->weaponParent = &scene->CreateObject("Hand", &player->transform()).transform();
         manager = &scene->CreateObject("Collection").AddComponent<WeaponManager>();
-        for (const char* kind : {"base", "electric", "flame", "gravity", "bubble", "blade", "explosion", "rocket"}) {
-            const auto tpl = Assets::Load<Template>(std::string("weapons/whip/whip_") + kind + ".json");
+        for (const char* file : {"whip/whip_base", "whip/whip_electric", "whip/whip_flame", "whip/whip_gravity",
+                                 "whip/whip_bubble", "whip/whip_blade", "whip/whip_explosion", "whip/whip_rocket",
+                                 "scorpion/whip_scorpion"}) {
+            const auto tpl = Assets::Load<Template>(std::string("weapons/") + file + ".json");
             manager->weapons.emplace_back(Instantiate(*tpl, &prefabs.transform()).GetComponent<Weapon>());
         }
         manager->groupsData = data;
