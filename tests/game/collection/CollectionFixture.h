@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         LoadGameContent({"whoosh", "crack", "hit", "zap_swing", "zap", "fire_swing", "fire_hit", "warp_swing",
                          "warp_hit", "bubble_swing", "bubble_pop", "blade_swing", "blade_cut", "blast_crack",
-                         "rocket_launch", "rocket_flight", "rocket_lock"});
+                         "rocket_launch", "rocket_flight", "rocket_lock", "chain_swing", "sting", "sting_throw"});
         LaunchFixture::SetUp();
         data = Asset<WeaponGroupsData>(WeaponGroupsData::Parse(kGroups, "test/groups.json"), "test/groups.json");
     }
