@@ -57,12 +57,12 @@ TEST(WeaponGroupsDataTest, TheUnlockValueOfALevelHoldsItsLastValueForLaterLevels
 // The game's own collection names only whips the game holds.
 class ContentCollectionTest : public CollectionFixture {};
 
-TEST_F(ContentCollectionTest, TheGamesGroupsHoldTheEightWhipsAndStartWithTheBaseWhip) {
+TEST_F(ContentCollectionTest, TheGamesGroupsHoldTheNineWhipsAndStartWithTheBaseWhip) {
     data = Assets::Load<WeaponGroupsData>("collection/weapon_groups.json");
     Run();
     int items = 0;
     for (const auto& g : manager->weaponGroups) items += static_cast<int>(g->weaponItems.size());
-    EXPECT_EQ(items, 8);
+    EXPECT_EQ(items, 9);
     EXPECT_EQ(Held(), "whip_base");
     EXPECT_EQ(manager->GetUnlockGroupId(), 1);
 }
