@@ -2,6 +2,7 @@
 
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 
 namespace lf {
@@ -45,6 +46,18 @@ void GameSession::Frame(float frameSeconds) {
     loop_->Frame(frameSeconds);
     ++frames_;
     runTime_ += frameSeconds;
+    SceneLoader* loader = scene_->GetSubsystem<SceneLoader>();
+    if (std::unique_ptr<Scene> next = loader ? loader->TakeActivated() : nullptr) Adopt(std::move(next));
+}
+
+void GameSession::Adopt(std::unique_ptr<Scene> next) {
+    TearDown();
+    scene_ = std::move(next);
+    loop_ = std::make_unique<MainLoop>(*scene_);
+    loop_->SetProfile(profile_);
+    if (onAdopt_) onAdopt_(*scene_);
+    // Still the same launch of the app: only the scene is new.
+    if (onLaunch_) onLaunch_(*scene_);
 }
 
 double GameSession::gameTime() const { return earlierGameTime_ + (scene_ ? Time::time() : 0.0); }

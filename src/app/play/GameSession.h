@@ -29,6 +29,9 @@ public:
     void SetLaunchListener(LaunchListener listener) { onLaunch_ = std::move(listener); }
     // Told before a scene goes, while it still stands.
     void SetTearDownListener(LaunchListener listener) { onTearDown_ = std::move(listener); }
+    // Told when a scene that another one loaded takes over (a loading screen
+    // handing over to the game), before its first frame and the launch listener.
+    void SetAdoptListener(LaunchListener listener) { onAdopt_ = std::move(listener); }
     // Times the phases of every frame of every launch into `profile`.
     void SetProfile(FrameProfile* profile);
 
@@ -42,10 +45,13 @@ public:
 
 private:
     void TearDown();
+    // A scene built by the running one's SceneLoader replaces it.
+    void Adopt(std::unique_ptr<Scene> next);
 
     BuildScene build_;
     LaunchListener onLaunch_;
     LaunchListener onTearDown_;
+    LaunchListener onAdopt_;
     FrameProfile* profile_ = nullptr;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<MainLoop> loop_;
