@@ -29,6 +29,7 @@ struct AppOptions {
     int levels = 1;        // levels the bot plays
     bool reminders = false;  // list the scheduled reminders and quit
     std::string weapon;    // the whip equipped at the start, by its switch name; empty: the game's own
+    bool loading = false;  // start on the loading scene, which builds the game behind its splash
 };
 
 }  // namespace lf

@@ -46,6 +46,9 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
     app.add_option("--weapon", o.weapon, "Start with this whip (debug; W in the window switches)")
         ->check(CLI::IsMember(
             {"base", "electric", "flame", "gravity", "bubble", "blade", "explosion", "rocket", "scorpion"}));
+    bool isLoading = false;
+    app.add_flag("--loading", isLoading,
+                 "Start on the loading scene even with --screenshot (a game in the window always does)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -103,6 +106,15 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
         std::cerr << "lashfall: --data-dir: the path is empty\n\n" << app.help();
         return {std::nullopt, 2};
     }
+    if (isLoading && (o.headless || o.demo || o.autoplay || !o.record.empty())) {
+        std::cerr << "lashfall: --loading shows the start-up scene in the window; drop --headless, --demo, --autoplay "
+                     "and --record\n\n"
+                  << app.help();
+        return {std::nullopt, 2};
+    }
+    // A person starting the game in the window sees the splash while it loads;
+    // pictures, recordings and the bot go straight to the game, frame for frame.
+    o.loading = isLoading || (!o.headless && !o.demo && !o.autoplay && o.record.empty() && o.screenshot.empty());
     o.hasSeed = seed->count() > 0;
     o.hasDataDir = dataDir->count() > 0;
     o.vsync = !noVsync;

@@ -79,6 +79,11 @@ int Run(const AppOptions& options, const std::function<void(Scene&)>& buildScene
         if (drive.watcher) drive.watcher->OnLaunch(scene, game.runTime());
     });
     game.SetTearDownListener([&](Scene&) { session.Detach(); });
+    // The game scene a loading screen built takes the window over.
+    game.SetAdoptListener([&](Scene& scene) {
+        session.Attach(scene);
+        ServiceRegistry::Of(scene).SetDesktopNotifier(notifier);
+    });
     const bool isShot = !options.screenshot.empty();
     // Only a person at the window gets a browser: a screenshot or a program
     // playing (the bot) answers the rate prompt too, and its store page is

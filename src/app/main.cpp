@@ -5,6 +5,7 @@
 #include "DemoScene.h"
 #include "GameScene.h"
 #include "HeadlessRunner.h"
+#include "LoadingScene.h"
 #include "OptionError.h"
 #include "RemindersListing.h"
 #include "StartOverride.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneList.h"
 #include "engine/core/Template.h"
 #include "engine/platform/AppInfo.h"
 
@@ -64,12 +66,17 @@ int main(int argc, char** argv) {
             GameScene::Build(scene);
             StartOverride::Apply(options);
         };
+        // The build's scenes: the start-up scene loads the game (index 1) in steps.
+        SceneList::Set(1, [&options] {
+            return GameScene::Steps([&options](Scene&) { StartOverride::Apply(options); });
+        });
+        const HeadlessRunner::BuildScene startUp = [](Scene& scene) { LoadingScene::Build(scene); };
         const auto summary = options.demo ? DemoScene::Summary : GameScene::Summary;
         if (!options.replay.empty()) return ReplayRunner::Run(options);
         if (!options.scenario.empty()) return ScenarioRunner::Run(options);
         if (options.autoplay) return AutoplayRunner::Run(options);
         if (options.headless) return HeadlessRunner::Run(options, build, summary);
-        return RunWindowed(options, build);
+        return RunWindowed(options, options.loading ? startUp : build);
     } catch (const OptionError& e) {
         std::cerr << "lashfall: " << e.what() << "\n";
         return 2;
