@@ -41,7 +41,7 @@ public:
     void StartAttack(AimMarker& targetAimMarker, const Vec3& hitPoint) override;
     void EndAttack() override;
     // Contact, one physics step after the shot.
-    void SetTarget();
+    void SetTarget() override;
     void TakeOffArmor();
     void TakeOffDOObject();
 
