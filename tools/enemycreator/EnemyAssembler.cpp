@@ -219,6 +219,7 @@ Json EnemyAssembler::RigJson(int index, bool isRagdoll, const EnemyKind& kind) c
         }
         j["children"].push_back(m);
     }
+    if (isRagdoll && kind.isGun && n.name == "RightForeArm") j["children"].push_back(GunObject());
     if (isRagdoll && IsIn(kCuttable, n.name)) AddCutPiece(j, n.name);
     if (isRagdoll) AddStumps(j, n);
     return j;
@@ -345,7 +346,7 @@ Json EnemyAssembler::EnemyJson(const EnemyKind& kind) const {
             {"speedMove", kind.speedMove},
             {"speedRotate", 3},
             {"effectUnconsciousPr", RagdollPath("Head") + "/Stars:ParticleSystem"},
-            {"enemyParameter", {{"isMove", true}, {"isBalloon", kind.isBalloon}}},
+            {"enemyParameter", {{"isMove", true}, {"isRocketGun", kind.isGun}, {"isBalloon", kind.isBalloon}}},
             {"speedAnimLayerWeight", 6},
             {"meshRenderers", renderers},
             {"skinneds", {"#root/Ragdoll/Body:SkinnedMeshRenderer"}},
@@ -354,6 +355,7 @@ Json EnemyAssembler::EnemyJson(const EnemyKind& kind) const {
             {"delayOutRagdoll", 1.2},
             {"layerMask", Layers::GetMask({"Default", "Terrain", "DynamicObject"})},
             {"bones", bones},
+            {"rocketGun", kind.isGun ? Json(RagdollPath("RightForeArm") + "/Gun:RocketGun") : Json(nullptr)},
             {"balloon", kind.isBalloon ? Json("#root:Balloon") : Json(nullptr)}};
 }
 
@@ -472,6 +474,68 @@ Json EnemyAssembler::BalloonObjects() const {
                   {{"type", "AudioSource"}}}},
                 {"children", {pop}}};
     return Json::array({balloon, mob});
+}
+
+// The gunner's blaster, in the right hand with its barrel along the forearm
+// (+x, away from the elbow), so an arm raised at the player points it there. It is a mob of its
+// own on the carried layer: the whip can grip it, and a drag that tears it
+// from the hand leaves it loose and silent. Its muzzle flashes at each shot.
+Json EnemyAssembler::GunObject() const {
+    auto mesh = [](const char* name, const std::string& shape, const char* material, Json pos, Json rotation = nullptr) {
+        Json m = {{"name", name}, {"position", pos},
+                  {"components", {{{"type", "MeshRenderer"}, {"mesh", shape}, {"materials", {material}}}}}};
+        if (!rotation.is_null()) m["rotation"] = rotation;
+        return m;
+    };
+    const Json alongX = {0, 0, 0.70710678, 0.70710678};  // a cylinder's axis turned from y to x
+    const Json gripTilt = {0, 0, 0.12186934, 0.99254615};  // 14 degrees back
+    Json flash = {{"name", "Flash"},
+                  {"components",
+                   {{{"type", "ParticleSystem"},
+                     {"main", {{"duration", 0.12}, {"isLooping", false}, {"startLifetime", 0.09}, {"startSpeed", 1.6},
+                               {"startSize", 0.2}, {"simulationSpace", 0}, {"maxParticles", 12}, {"isPlayOnAwake", false}}},
+                     {"emission", {{"rateOverTime", 0}, {"bursts", {{{"time", 0}, {"count", 8}}}}}},
+                     {"shape", {{"shapeType", 0}, {"radius", 0.02}}},
+                     {"colorOverLifetime",
+                      {{"isEnabled", true},
+                       {"color", {{"colorKeys", {{{"color", "#FFF6C0"}, {"time", 0}}, {{"color", "#FF6A1A"}, {"time", 1}}}},
+                                  {"alphaKeys", {{{"alpha", 1}, {"time", 0}}, {{"alpha", 0}, {"time", 1}}}}}}}}},
+                    {{"type", "ParticleSystemRenderer"}, {"materials", {"enemies/fx/muzzle.material.json"}}, {"renderMode", 0}}}}};
+    Json muzzle = {{"name", "Muzzle"}, {"position", {0.31, 0.05, 0}}, {"children", {flash}}};
+    const char* metal = "enemies/gun_metal.material.json";
+    const char* trim = "enemies/gun_trim.material.json";
+    const char* glow = "enemies/gun_glow.material.json";
+    Json gun = {{"name", "Gun"},
+                {"tag", "DynamicObject"},
+                {"layer", "Carried"},
+                {"position", {0.27, -0.01, 0}},
+                {"children",
+                 {mesh("Slide", "proc:box?x=0.26&y=0.07&z=0.055", metal, {0.07, 0.05, 0}),
+                  mesh("Cell", "proc:box?x=0.1&y=0.03&z=0.062", glow, {0.06, 0.05, 0}),
+                  mesh("Barrel", "proc:cylinder?radius=0.02&height=0.1&segments=14", metal, {0.23, 0.05, 0}, alongX),
+                  mesh("Tip", "proc:cylinder?radius=0.028&height=0.03&segments=14", trim, {0.285, 0.05, 0}, alongX),
+                  mesh("Grip", "proc:box?x=0.055&y=0.13&z=0.045", trim, {-0.03, -0.03, 0}, gripTilt),
+                  mesh("Guard", "proc:box?x=0.06&y=0.012&z=0.03", metal, {0.01, -0.005, 0}),
+                  muzzle,
+                  {{"template", "enemies/fx/kick.json"}}}},
+                {"components",
+                 {{{"type", "Rigidbody"}, {"mass", 1}, {"isKinematic", true}},
+                  {{"type", "BoxCollider"}, {"size", {0.34, 0.18, 0.1}}, {"center", {0.1, 0.03, 0}}},
+                  {{"type", "MobParameter"}, {"typeMob", 2}, {"typeDO", 3}, {"_live", 100}, {"velocityDamage", 4},
+                   {"damageForce", 20}, {"damage", 2}, {"bodyT", "#self"}, {"aimMarkers", {"#self:AimMarker"}},
+                   {"objectMobParameter", "#root:MobParameter"}, {"impactAs", "#self:AudioSource"},
+                   {"impactAc", "sounds/hit.wav"}},
+                  {{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
+                   {"mobParameter", "#self:MobParameter"}, {"damageKof", 1}, {"effectKickPs", "#self/Kick:ParticleSystem"},
+                   {"isDOObject", true}, {"doDOObject", "#self:DOManager"}, {"takeOffDOObjectActiveAngle", 35}},
+                  {{"type", "DOManager"}, {"objectLiveT", "#self"}, {"objectLiveGo", "#self"},
+                   {"objectMobParameter", "#self:MobParameter"}},
+                  {{"type", "RocketGun"}, {"rocketGunGo", "#self"}, {"rocketGunT", "#self/Muzzle"},
+                   {"mobParameter", "#self:MobParameter"}, {"shootEffect", "#self/Muzzle/Flash:ParticleSystem"},
+                   {"bulet", "enemies/bullet.json"}, {"rocketGunAs", "#self:AudioSource"},
+                   {"shootAc", "sounds/gun_shot.wav"}, {"timeReolad", kGunReload}},
+                  {{"type", "AudioSource"}}}}};
+    return gun;
 }
 
 Json EnemyAssembler::Tree(const EnemyKind& kind) const {

@@ -33,6 +33,8 @@ public:
     static constexpr float kTotalMass = 20;
     // Where the balloon floats above the rider's feet: over the raised hands.
     static constexpr float kBalloonHeight = 3.3f;
+    // Seconds between a gunner's shots.
+    static constexpr float kGunReload = 3.5f;
 
 private:
     nlohmann::ordered_json Tree(const EnemyKind& kind) const;
@@ -49,6 +51,7 @@ private:
     nlohmann::ordered_json CarrierBreak(const std::string& name, int pieces) const;
     nlohmann::ordered_json BrokenPlates(const std::string& name, const std::vector<Plate>& plates) const;
     nlohmann::ordered_json BalloonObjects() const;
+    nlohmann::ordered_json GunObject() const;
     void AddZoneParts(nlohmann::ordered_json& bone, const std::string& name, bool isRagdoll) const;
     void AddCutPiece(nlohmann::ordered_json& bone, const std::string& name) const;
     std::string BodyMaterial(const EnemyKind& kind) const;

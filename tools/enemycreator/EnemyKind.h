@@ -15,6 +15,7 @@ struct EnemyKind {
     bool isArmor = false;     // wears a breastplate a drag tears off
     bool isShield = false;    // carries a shield it raises where it is struck
     bool isBalloon = false;   // hangs from a balloon that drifts it about until it bursts
+    bool isGun = false;       // stands and shoots with a blaster the whip can tear from its hand
 };
 
 struct EnemyKindFile {

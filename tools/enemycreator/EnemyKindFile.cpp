@@ -18,7 +18,7 @@ public:
     EnemyKind Read(const Json& j, const std::string& p) {
         if (!j.is_object()) throw ContentError(file_, p, "expected an object");
         for (auto it = j.begin(); it != j.end(); ++it) {
-            static const char* kKeys[] = {"name", "life", "speedMove", "scale", "body", "armor", "shield", "balloon"};
+            static const char* kKeys[] = {"name", "life", "speedMove", "scale", "body", "armor", "shield", "balloon", "gun"};
             if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys)) {
                 throw ContentError(file_, p + "/" + it.key(), "unknown key");
             }
@@ -35,6 +35,7 @@ public:
         k.isArmor = Bool(j, p, "armor");
         k.isShield = Bool(j, p, "shield");
         k.isBalloon = Bool(j, p, "balloon");
+        k.isGun = Bool(j, p, "gun");
         return k;
     }
 

@@ -1,5 +1,5 @@
-// Renders one enemy template as a picture: standing, in ragdoll after a
-// blow, or dead. For judging content and for the pictures in docs/.
+// Renders one enemy template as a picture: standing, aiming its gun, in
+// ragdoll after a blow, or dead. For judging content and for the pictures in docs/.
 #include <CLI/CLI.hpp>
 
 #include "app/WindowedRunner.h"
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     options.width = 720;
     options.height = 720;
     app.add_option("--enemy", enemy, "the enemy template");
-    app.add_option("--pose", pose, "stand, ragdoll or dead")->check(CLI::IsMember({"stand", "ragdoll", "dead"}));
+    app.add_option("--pose", pose, "stand, aim, ragdoll or dead")->check(CLI::IsMember({"stand", "aim", "ragdoll", "dead"}));
     app.add_option("--screenshot", options.screenshot, "the picture to write")->required();
     app.add_option("--frames", options.frames, "frames to run first");
     app.add_option("--content", options.contentDir, "the content folder");
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         e.transform().SetEulerAngles({0, 20, 0});
         // Close on the body: standing at its height, fallen at the ground behind it.
         if (GameObject* camera = scene.Find("Camera")) {
-            const bool isDown = pose != "stand";
+            const bool isDown = pose == "ragdoll" || pose == "dead";
             const Vec3 eye = isDown ? Vec3(1.7f, 1.9f, 1.5f) : Vec3(1.0f, 1.45f, 3.3f);
             const Vec3 look = isDown ? Vec3(0, 0.15f, -0.55f) : Vec3(0, 0.95f, 0);
             camera->transform().SetPosition(eye);

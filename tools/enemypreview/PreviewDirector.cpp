@@ -1,5 +1,6 @@
 #include "tools/enemypreview/PreviewDirector.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
@@ -8,6 +9,13 @@ namespace lf::tools {
 
 void PreviewDirector::Update() {
     if (++frames_ != 20 || !enemyGo || pose == "stand") return;
+    if (pose == "aim") {
+        if (auto* animator = enemyGo->GetComponent<Animator>()) {
+            animator->SetBool("isRocketGun", true);
+            animator->SetBool("isAnimRocketGun", true);
+        }
+        return;
+    }
     auto* mob = enemyGo->GetComponent<MobParameter>();
     if (!mob || mob->aimMarkers.size() < 2 || !mob->aimMarkers[1]) return;
     // A blow to the chest from the front and a little above, as a whip lands it.

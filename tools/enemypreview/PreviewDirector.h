@@ -6,11 +6,12 @@
 namespace lf::tools {
 
 // Puts the previewed enemy in the state the picture shows: standing in its
-// idle, knocked down into its ragdoll, or killed (grey, dead face).
+// idle, aiming its gun (a gunner), knocked down into its ragdoll, or killed
+// (grey, dead face).
 class PreviewDirector : public Component {
 public:
     LF_COMPONENT(PreviewDirector)
-    std::string pose = "stand";  // "stand", "ragdoll" or "dead"
+    std::string pose = "stand";  // "stand", "aim", "ragdoll" or "dead"
     Ref<GameObject> enemyGo;
 
     void Update() override;

@@ -231,6 +231,22 @@ std::shared_ptr<AnimationClip> Balloon(const HumanoidDescription& d) {
     return Clip("balloon", true, {{0, hang(1), 0, 0}, {1, hang(-1), 0, 0}, {2, hang(1), 0, 0}}, d);
 }
 
+// The gunner standing its ground, breathing as in idle: the gun held ready
+// across the body, and the arm raised at shoulder height pointing it ahead
+// (the root turns the whole body at the player), with a slow sway so the aim
+// looks held by a hand rather than a mount.
+std::shared_ptr<AnimationClip> GunStance(const char* name, const std::map<B, Vec3>& arm, const HumanoidDescription& d) {
+    const std::map<B, Vec3> legs = {{B::LeftUpLeg, {0, 0, -5}}, {B::RightUpLeg, {0, 0, 5}}};
+    const auto in = With(With(Relaxed(), {{B::Spine, {-1, 0, 0}}, {B::Head, {2, 0, 0}}}), legs);
+    const auto out = With(With(Relaxed(), {{B::Spine, {2, 0, 0}}, {B::Head, {-1, 2, 0}}, {B::LeftArm, {0, 10, 68}}}), legs);
+    auto sway = [&arm](float s) {
+        std::map<B, Vec3> a = arm;
+        a[B::RightArm] += Vec3(0, 2 * s, 1.5f * s);
+        return a;
+    };
+    return Clip(name, true, {{0, With(in, sway(1)), 0, 0}, {1, With(out, sway(-1)), -0.01f, 0}, {2, With(in, sway(1)), 0, 0}}, d);
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<AnimationClip>> HumanoidClips::Build(const HumanoidDescription& d) {
@@ -241,7 +257,9 @@ std::vector<std::shared_ptr<AnimationClip>> HumanoidClips::Build(const HumanoidD
             ShieldPose("shield_low", {0, 55, 55}, {0, 75, 0}, d),
             ShieldPose("shield_middle", {0, 62, 18}, {0, 95, 0}, d),
             ShieldPose("shield_high", {0, 48, -35}, {0, 90, 0}, d),
-            Balloon(d)};
+            Balloon(d),
+            GunStance("gun_hold", {{B::RightArm, {0, -38, -62}}, {B::RightForeArm, {0, -72, 0}}}, d),
+            GunStance("gun_aim", {{B::RightArm, {0, -84, -4}}, {B::RightForeArm, {0, -3, 0}}}, d)};
 }
 
 }  // namespace lf::tools

@@ -18,6 +18,8 @@ namespace lf::tools {
 //   getup     2 s, from kneeling to standing (played on leaving a ragdoll)
 //   shield_low, shield_middle, shield_high   the left arm raising a shield
 //   balloon   2 s loop, hanging from both hands with the legs swinging
+//   gun_hold, gun_aim   2 s loops, the gunner standing with the gun held
+//             low, and with the arm raised pointing it ahead
 class HumanoidClips {
 public:
     static std::vector<std::shared_ptr<AnimationClip>> Build(const HumanoidDescription& d);

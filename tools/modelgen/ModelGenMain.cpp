@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         WritePalette(out / "body_armor.png", Recolor({0.55f, 0.36f, 0.22f}, {0.4f, 0.25f, 0.15f}, {0.25f, 0.25f, 0.28f}));
         WritePalette(out / "body_shield.png", Recolor({0.22f, 0.55f, 0.58f}, {0.15f, 0.4f, 0.42f}, {0.3f, 0.27f, 0.24f}));
         WritePalette(out / "body_boss.png", Recolor({0.3f, 0.17f, 0.38f}, {0.2f, 0.1f, 0.26f}, {0.16f, 0.16f, 0.18f}));
+        WritePalette(out / "body_gun.png", Recolor({0.4f, 0.45f, 0.22f}, {0.28f, 0.32f, 0.15f}, {0.33f, 0.27f, 0.19f}));
         WritePalette(out / "body_balloon.png", Recolor({0.86f, 0.66f, 0.18f}, {0.25f, 0.33f, 0.6f}, {0.32f, 0.22f, 0.16f}));
         const struct {
             TypeExpression e;

@@ -12,6 +12,7 @@
 #include "game/mobs/Balloon.h"
 #include "game/mobs/DOManager.h"
 #include "game/mobs/Face.h"
+#include "game/mobs/RocketGun.h"
 
 namespace lf::test {
 namespace {
@@ -26,7 +27,8 @@ protected:
         PhysicsSettings::LoadFromContent();
         // The voices are made by the sound output; here silence stands in.
         for (const char* name : {"cry_pain_1", "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop",
-                                 "fire_loop", "body_impact", "body_impact_dead", "balloon_pop", "hit_heavy"}) {
+                                 "fire_loop", "body_impact", "body_impact_dead", "balloon_pop", "hit_heavy", "hit",
+                                 "gun_shot", "bullet_burst"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav",
                                    std::make_shared<AudioClip>(name, std::vector<float>(441, 0.0f), 1, 44100));
         }
@@ -83,7 +85,7 @@ TEST_F(EnemyModelTest, KnockedDownByABlowItLiesThenGetsUpAndWalksOn) {
 }
 
 TEST_F(EnemyModelTest, EveryKindLoadsWithItsRagdollZonesAndFace) {
-    for (const char* kind : {"base", "tutorial", "armor", "shield", "balloon", "boss"}) {
+    for (const char* kind : {"base", "tutorial", "armor", "shield", "gun", "balloon", "boss"}) {
         const std::string path = std::string("enemies/") + kind + ".json";
         Enemy& enemy = Spawn(path);
         MobParameter& mob = *enemy.mobParameter;
@@ -99,6 +101,18 @@ TEST_F(EnemyModelTest, EveryKindLoadsWithItsRagdollZonesAndFace) {
         EXPECT_EQ(enemy.face->faces.size(), 3u);
         EXPECT_EQ(mob.IsShield(), std::string(kind) == "shield") << path;
         EXPECT_EQ(mob.aimMarkers[1]->isArmor, std::string(kind) == "armor") << path;
+        const bool isGunner = std::string(kind) == "gun";
+        EXPECT_EQ(enemy.enemyParameter.isRocketGun, isGunner) << path;
+        EXPECT_EQ(static_cast<bool>(enemy.rocketGun), isGunner) << path;
+        if (isGunner) {
+            // The gun rides in the right hand, a loose mob of its own the
+            // gun's carrier check reads, and shoots the shipped bullet.
+            RocketGun& gun = *enemy.rocketGun;
+            EXPECT_EQ(gun.transform().parent()->gameObject().name, "RightForeArm");
+            ASSERT_TRUE(gun.mobParameter && !gun.mobParameter->aimMarkers.empty());
+            EXPECT_TRUE(gun.mobParameter->aimMarkers[0]->isDOObject);
+            EXPECT_TRUE(gun.bulet && gun.rocketGunT && gun.shootEffect && gun.shootAc);
+        }
         scene.DestroyImmediate(enemy.gameObject());
     }
 }

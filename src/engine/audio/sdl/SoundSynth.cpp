@@ -358,6 +358,36 @@ std::vector<float> SoundSynth::BalloonPop() {
     return s;
 }
 
+// A blaster's shot: a bright zap falling fast in pitch over a short crack.
+std::vector<float> SoundSynth::GunShot() {
+    std::vector<float> s(Samples(0.32f));
+    Noise noise(191);
+    LowPass crack;
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        phase += 2 * kPi * (1400 * std::exp(-t * 14) + 180) / kRate;
+        const float zap = std::sin(phase) * Envelope(t, 0.001f, 0.09f);
+        s[i] = zap + crack.Step(noise.Next(), 2500) * Envelope(t, 0.0005f, 0.03f) * 2.2f;
+    }
+    Normalise(s, 0.85f);
+    return s;
+}
+
+// A bolt bursting: a fizzing snap that dies away.
+std::vector<float> SoundSynth::BulletBurst() {
+    std::vector<float> s(Samples(0.22f));
+    Noise noise(193);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        const float fizz = noise.Next() * Envelope(t, 0.0005f, 0.04f);
+        const float ring = std::sin(2 * kPi * 2600 * t) * Envelope(t, 0.0005f, 0.05f) * 0.3f;
+        s[i] = fizz + ring;
+    }
+    Normalise(s, 0.8f);
+    return s;
+}
+
 std::vector<float> SoundSynth::Cluck() { return Voice(0.16f, 520, 430, 900, 2100, 179, 0.5f); }
 std::vector<float> SoundSynth::Squawk() { return Voice(0.55f, 700, 980, 1100, 2600, 181, 0.7f); }
 
@@ -650,6 +680,8 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"chicken_squawk", SoundSynth::Squawk},
         {"thorns", SoundSynth::Thorns},
         {"switch_clunk", SoundSynth::SwitchClunk},
+        {"gun_shot", SoundSynth::GunShot},
+        {"bullet_burst", SoundSynth::BulletBurst},
         {"zap_swing", SoundSynth::ZapSwing},       {"zap", SoundSynth::Zap},
         {"fire_swing", SoundSynth::FireSwing},     {"fire_hit", SoundSynth::FireHit},
         {"warp_swing", SoundSynth::WarpSwing},     {"warp_hit", SoundSynth::WarpHit},

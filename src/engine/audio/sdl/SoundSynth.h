@@ -56,6 +56,9 @@ public:
     static std::vector<float> Squawk();
     static std::vector<float> Thorns();
     static std::vector<float> SwitchClunk();
+    // The gunners: a blaster's shot, and its bolt bursting on what it meets.
+    static std::vector<float> GunShot();
+    static std::vector<float> BulletBurst();
     // The elemental whips' swings and impacts.
     static std::vector<float> ZapSwing();
     static std::vector<float> Zap();
