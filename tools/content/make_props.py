@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the props a level places: the breakable crate, the explosive barrel,
-the chicken, the fire trap and the thorn trap, with their materials, effects,
+the chicken, the fire trap, the thorn trap and the gun turret, with their materials, effects,
 animator controllers and clips. Run it from the repository root after
 changing a number below; what it writes is ordinary content and is committed.
 
@@ -40,6 +40,8 @@ MATERIALS = {
     "balloon": ("#F22F3F", "#3A0408", "Standard"),
     "balloon_shine": ("#FFFFFFD0", None, "Unlit/Transparent"),
     "balloon_string": ("#E8E2D6", None, "Standard"),
+    "turret_plate": ("#4E5A3A", None, "Standard"),
+    "turret_cell": ("#FF7A2A", "#FF5A10", "Standard"),
 }
 
 PARTICLE_MATERIALS = {
@@ -47,6 +49,7 @@ PARTICLE_MATERIALS = {
     "fx_smoke": ("#E6E0D8C0", "Particles/Alpha"),
     "fx_fire": ("#FF9A3C", "Particles/Additive"),
     "fx_feather": ("#FFFFFF", "Particles/Alpha"),
+    "fx_muzzle": ("#FFD27A", "Particles/Additive"),
 }
 
 
@@ -508,6 +511,91 @@ def on_off_controller(name, off_clip, on_clip):
                                     "transitions": [{"to": "Active", "conditions": [{"parameter": "On"}]}]}]}]}
 
 
+# ---- gun turret -------------------------------------------------------------------
+# A blaster on a tripod that a section arms while the player fights there. Its
+# head turns to the player (GunMount) and fires the gunners' bolt; three
+# strikes break it, and a drag tears the head off its post.
+
+TURRET_HEAD_Y = 0.95
+
+
+def turret_body():
+    along_z = (90, 0, 0)  # a cylinder's axis turned from y to z
+    return [part("Housing", "box", "turret_plate", (0, 0, -0.02), x=0.36, y=0.26, z=0.44),
+            part("Top", "box", "steel_dark", (0, 0.15, -0.04), x=0.26, y=0.05, z=0.3),
+            part("Cell", "box", "turret_cell", (0, 0.02, 0.2), x=0.2, y=0.08, z=0.05),
+            part("Barrel", "cylinder", "iron", (0, 0.02, 0.38), along_z, radius=0.05, height=0.36, segments=16),
+            part("Shroud", "cylinder", "steel_dark", (0, 0.02, 0.3), along_z, radius=0.075, height=0.14, segments=16),
+            part("Tip", "cylinder", "warning", (0, 0.02, 0.57), along_z, radius=0.062, height=0.04, segments=16),
+            part("Sight", "box", "iron", (0, 0.2, 0.1), x=0.03, y=0.06, z=0.03),
+            part("StripeL", "box", "warning", (0.182, 0, -0.02), x=0.01, y=0.06, z=0.36),
+            part("StripeR", "box", "warning", (-0.182, 0, -0.02), x=0.01, y=0.06, z=0.36)]
+
+
+def turret_stand():
+    legs = []
+    for i in range(3):
+        a = 2 * math.pi * i / 3 + math.pi / 3
+        # Splayed: each foot stands out from the post.
+        legs.append(part("Leg%d" % i, "box", "iron", (math.sin(a) * 0.2, 0.3, math.cos(a) * 0.2),
+                         (22 * math.cos(a), 0, -22 * math.sin(a)), x=0.05, y=0.64, z=0.05))
+    return {"name": "Stand", "children": legs + [
+        part("Post", "cylinder", "steel_dark", (0, 0.6, 0), radius=0.05, height=0.6, segments=12),
+        part("Collar", "cylinder", "iron", (0, TURRET_HEAD_Y - 0.16, 0), radius=0.1, height=0.06, segments=16),
+        part("Foot", "cylinder", "iron", (0, 0.02, 0), radius=0.32, height=0.04, segments=20)]}
+
+
+def turret():
+    head = "#root/Head"
+    pieces = [loose_piece("HousingPiece", head + "/Broken", (0, 0, -0.02), (0, 0, 0), (0.36, 0.26, 0.44),
+                          [part("Housing", "box", "turret_plate", x=0.36, y=0.26, z=0.44)], mass=2),
+              loose_piece("BarrelPiece", head + "/Broken", (0, 0.02, 0.38), (90, 0, 0), (0.1, 0.36, 0.1),
+                          [part("Barrel", "cylinder", "iron", radius=0.05, height=0.36, segments=16)])]
+    flash = particles("Flash", "fx_muzzle",
+                      {"duration": 0.12, "isLooping": False, "startLifetime": 0.1, "startSpeed": 1.8, "startSize": 0.28,
+                       "simulationSpace": 0, "maxParticles": 14, "isPlayOnAwake": False},
+                      burst(10), {"shapeType": 0, "radius": 0.03},
+                      gradient([("#FFF6C0", 0), ("#FF6A1A", 1)]))
+    body = {"name": "Body", "children": turret_body() + [
+        {"name": "Muzzle", "position": [0, 0.02, 0.6], "children": [flash]}]}
+    smoke = particles("Smoke", "fx_smoke", burst_main(0.8, 1.5, 1.6, 0.6, -0.1, 18), burst(18),
+                      {"shapeType": 0, "radius": 0.25}, gradient([("#5A5450", 0), ("#2A2624", 1)], ((0.85, 0), (0, 1))))
+    sparks = particles("Sparks", "fx_fire", burst_main(0.5, 0.6, 6, 0.06, 1.2, 24), burst(24),
+                       {"shapeType": 0, "radius": 0.15}, gradient([("#FFF2B3", 0), ("#FF7A1A", 1)]),
+                       {"renderMode": 1, "lengthScale": 4})
+    smoke["children"] = [sparks]
+    breaker = {"type": "DOManager", "objectLiveT": head + "/Body", "objectLiveGo": head + "/Body",
+               "objectDeadParentT": head + "/Broken", "objectDeadParentGo": head + "/Broken",
+               "effectParentT": head + "/Fx", "effect": head + "/Fx/Smoke:ParticleSystem",
+               "doSoundAs": "#root:AudioSource[1]", "doSoundAc": "sounds/blast_crack.wav",
+               "objectMobParameter": head + ":MobParameter",
+               "objectDeadMobParameters": ["%s/Broken/%s:MobParameter" % (head, p["name"]) for p in pieces],
+               "directionForce": [0, 1, 0]}
+    live = {"name": "Head", "tag": "DynamicObject", "layer": "DynamicObject", "position": [0, TURRET_HEAD_Y, 0],
+            "components": [{"type": "Rigidbody", "mass": 4, "isKinematic": True},
+                           {"type": "BoxCollider", "size": [0.4, 0.32, 0.7], "center": [0, 0.02, 0.1]},
+                           mob(30, 4, 20, 4, **shock_fields(head), typeDO=3, soundAs="#root:AudioSource[1]",
+                               damageAc=["sounds/hit.wav"], camTargetT="#self",
+                               onDead=[{"target": head + ":DOManager", "op": "Dead"}]),
+                           zone(whipCircleGo="#self/WhipCircle", whipCircleT="#self/WhipCircle", isDOObject=True,
+                                doDOObject=head + ":DOManager", takeOffDOObjectActiveAngle=35,
+                                effectKickPs="#self/Kick:ParticleSystem"),
+                           breaker],
+            "children": [body, {"name": "Broken", "active": False, "children": pieces},
+                         {"name": "Fx", "children": [smoke]}, {"template": "enemies/fx/kick.json"}]
+                        + fx_children(0.6) + [ring(0.45, 0)]}
+    # Built at a hand's scale, shown half as big again to read across a yard.
+    root = {"name": "Turret", "scale": [1.5, 1.5, 1.5],
+            "components": [{"type": "RocketGun", "rocketGunGo": head, "rocketGunT": head + "/Body/Muzzle",
+                            "mobParameter": head + ":MobParameter",
+                            "shootEffect": head + "/Body/Muzzle/Flash:ParticleSystem", "bulet": "enemies/bullet.json",
+                            "rocketGunAs": "#root:AudioSource", "shootAc": "sounds/gun_shot.wav", "timeReolad": 4},
+                           {"type": "GunMount", "rocketGun": "#root:RocketGun", "headT": head, "speedRotate": 120},
+                           {"type": "AudioSource"}, {"type": "AudioSource"}],
+            "children": [turret_stand(), live]}
+    write(OUT + "/turret.json", root)
+
+
 def materials():
     for name, (color, emission, shader) in MATERIALS.items():
         colors = {"_Color": color}
@@ -527,3 +615,4 @@ if __name__ == "__main__":
     switch_animation()
     fire_switch()
     thorn_switch()
+    turret()

@@ -49,6 +49,8 @@ LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const 
         for (const SpawnDescription& s : level_.sections[i].spawns) scatter_.KeepClear(f.origin, f.ToWorld(s.at), 1.6f);
         for (const PlaceholderDescription& p : level_.sections[i].placeholders) {
             scatter_.KeepClear(f.ToWorld(p.at), f.ToWorld(p.at), PlaceClearance(p.kind));
+            // A gun must see the stand, and the player the gun and its bolts.
+            if (p.kind == "gun") scatter_.KeepClear(f.origin, f.ToWorld(p.at), 3.0f);
         }
         if (isFinish) scatter_.KeepClear(f.origin, f.ToWorld({0, LevelLayout::kFinishStand + 4}), 3.0f);
     }
@@ -113,6 +115,7 @@ Json LevelTemplateBuilder::SectionObject(size_t i) {
     Json section = {{"name", name}, {"position", V(f.origin)}};
     if (JsonStyle::Round(f.heading) != 0) section["rotation"] = Yaw(f.heading);
     section["components"] = Json::array({SectionComponent(i)});
+    if (Json entry = GunsEntry(i); !entry.is_null()) section["components"].push_back(entry);
     section["children"] = children;
     return section;
 }
@@ -207,6 +210,20 @@ Json LevelTemplateBuilder::ArmedGuns(size_t i) const {
     return guns;
 }
 
+// A section's guns are armed while the player stands there to fight, and
+// fall silent once he walks on, so none shoots him in the back.
+Json LevelTemplateBuilder::GunsEntry(size_t i) const {
+    const Json guns = ArmedGuns(i);
+    if (guns.empty()) return nullptr;
+    const std::string section = "#root/" + SectionName(i) + ":Section";
+    Json leave = Json::array();
+    for (const Json& gun : guns) leave.push_back({{"target", gun}, {"op", "SetIsActive"}, {"arg", false}});
+    return {{"type", "SectionEntry"},
+            {"section", section},
+            {"onEnter", Json::array({{{"target", section}, {"op", "ActiveRocketGun"}}})},
+            {"onLeave", leave}};
+}
+
 float LevelTemplateBuilder::DepthUnder(float topY) const { return std::max(2.0f, topY - look_.base + 3.0f); }
 
 Json LevelTemplateBuilder::Terrain(size_t i) {
@@ -225,6 +242,15 @@ Json LevelTemplateBuilder::Terrain(size_t i) {
         if (s.spawns[k].high <= 0) continue;
         pieces.push_back(pieces_.Pillar("Pillar" + std::to_string(k), Local(s.spawns[k].at, s.spawns[k].high),
                                         DepthUnder(f.origin.y + s.spawns[k].high)));
+    }
+    // A raised gun stands on a column of its own, as a raised spawn does.
+    int guns = 0;
+    for (const PlaceholderDescription& p : s.placeholders) {
+        if (p.kind != "gun") continue;
+        const int n = guns++;
+        if (p.high <= 0) continue;
+        pieces.push_back(pieces_.Pillar("GunPillar" + std::to_string(n), Local(p.at, p.high),
+                                        DepthUnder(f.origin.y + p.high)));
     }
     for (size_t w = 0; w < s.waypoints.size(); ++w) {
         if (floor.Contains(s.waypoints[w].at, -1.5f)) continue;

@@ -30,6 +30,7 @@ private:
     Json LevelComponent() const;
     Json SectionObject(size_t i);
     Json SectionComponent(size_t i) const;
+    Json GunsEntry(size_t i) const;
     Json StagePoints(size_t i) const;
     Json Spawns(size_t i) const;
     Json Props(size_t i) const;

@@ -444,11 +444,13 @@ bool AutoplayBot::RocketVolley() {
 }
 
 // A bullet flying at the player is gripped before it arrives and flung at
-// the nearest enemy: let go, it flies back away from the hand and bursts on
-// the first enemy it meets.
+// an enemy standing beyond it: let go, it flies on away from the hand and
+// bursts on the first enemy it meets, so one nearer than the bolt is missed.
 void AutoplayBot::SendBack() {
     ScenarioStep hold = Step(TypeAction::Hold, {BulletTarget()}, kHoldSeconds);
-    ScenarioStep fling = Step(TypeAction::Drag, {Enemy(TypeTarget::EnemyMainZone)}, kFlingSeconds);
+    ScenarioTarget beyond = Enemy(TypeTarget::EnemyMainZone);
+    beyond.isBeyondHeld = true;
+    ScenarioStep fling = Step(TypeAction::Drag, {beyond}, kFlingSeconds);
     fling.when.clauses.push_back({TypeClause::Gripping, "gripping"});
     fling.timeout = kGripTimeout;
     Begin("bullet", {hold, fling, Step(TypeAction::Release, {}, 0)});

@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +20,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/Section.h"
 #include "game/mobs/AimMarker.h"
+#include "game/mobs/Bullet.h"
 #include "game/mobs/TypeDO.h"
 #include "game/player/Aim.h"
 #include "game/mobs/Enemy.h"
@@ -28,6 +31,9 @@
 namespace lf {
 
 namespace {
+
+// How much farther than the held body an enemy must stand to be in its way.
+constexpr float kBeyondMargin = 0.5f;
 
 constexpr int kEdgeDirections = 16;
 constexpr float kEdgeStep = 0.25f;
@@ -68,6 +74,9 @@ AimMarker* GameView::IncomingBullet() {
         AimMarker* zone = listed.get();
         const MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
         if (!mob || mob->typeDO != TypeDO::Bullet || !mob->isLive()) continue;
+        // Still at the muzzle the bolt rides on the carried layer, which no
+        // strike ray sees: a grip tried then only wastes the time it has.
+        if (zone->gameObject().layer() != Layers::NameToLayer("DynamicObject")) continue;
         const Vec3 at = AimPoint(*zone);
         if (!isOnScreen(camera->WorldToScreenPoint(at))) continue;
         const float d = glm::distance(at, eye);
@@ -77,6 +86,44 @@ AimMarker* GameView::IncomingBullet() {
         }
     }
     return nearest;
+}
+
+Vec3 GameView::AimAhead(const AimMarker& zone, float seconds) {
+    const Vec3 at = AimPoint(zone);
+    const Transform* root = zone.transform().parent();
+    const Bullet* bullet = root ? root->gameObject().GetComponent<Bullet>() : nullptr;
+    if (!bullet) return at;
+    const float pace = bullet->isOneReverse ? Bullet::kReverseSpeed : 1.0f;
+    return at + bullet->target * (bullet->speed * pace * Time::timeScale() * seconds);
+}
+
+// The player's view turns every physics step a share of the way to its
+// target; over a short lead the target is taken to hold still.
+Quat GameView::TurnedView(float seconds) {
+    const Player* player = ThePlayer();
+    const Camera* camera = ViewCamera();
+    if (!camera) return Quat(1, 0, 0, 0);
+    Quat q = camera->transform().rotation();
+    if (!player || !player->isRotate || glm::length(player->targetDirection) < 1e-6f) return q;
+    const float step = Time::fixedDeltaTime();
+    const Quat look = math::LookRotation(player->targetDirection);
+    for (float t = 0; t < seconds && step > 0; t += step) {
+        const float angle = math::Angle(q * Vec3(0, 0, 1), player->targetDirection);
+        if (angle <= 0) break;
+        q = math::Slerp(q, look, std::clamp(angle, 1.0f, 2.5f) * step * player->speedRotate * Time::timeScale());
+    }
+    return q;
+}
+
+Vec3 GameView::ScreenAfterTurn(const Vec3& world, float seconds) {
+    Camera* camera = ViewCamera();
+    if (!camera) return Vec3(0, 0, -1);
+    Transform& eye = camera->transform();
+    const Quat now = eye.rotation();
+    eye.SetRotation(TurnedView(seconds));
+    const Vec3 s = camera->WorldToScreenPoint(world);
+    eye.SetRotation(now);
+    return s;
 }
 
 Section* GameView::CurrentSection() {
@@ -106,7 +153,16 @@ std::vector<MobParameter*> GameView::LiveEnemies() {
     return out;
 }
 
-MobParameter* GameView::NearestLiveEnemy(const MobParameter* except) {
+MobParameter* GameView::NearestLiveEnemyBeyondHeld() {
+    const Weapon* w = PlayerWeapon();
+    const std::optional<Vec3> from = PlayerPosition();
+    if (!w || !w->targetAimMarker || !from) return NearestLiveEnemy();
+    const float held = glm::length(AimPoint(*w->targetAimMarker) - *from);
+    MobParameter* beyond = NearestLiveEnemy(HeldMob(), held + kBeyondMargin);
+    return beyond ? beyond : NearestLiveEnemy(HeldMob());
+}
+
+MobParameter* GameView::NearestLiveEnemy(const MobParameter* except, float farther) {
     const std::optional<Vec3> from = PlayerPosition();
     MobParameter* best = nullptr;
     bool isBestSeen = false;
@@ -116,6 +172,7 @@ MobParameter* GameView::NearestLiveEnemy(const MobParameter* except) {
         const AimMarker* zone = MainZone(*mob);
         const Vec3 at = zone ? AimPoint(*zone) : mob->transform().position();
         const float d = from ? glm::length(at - *from) : 0;
+        if (farther > 0 && d <= farther) continue;
         const AimMarker* head = Head(*mob);
         const bool isSeen = (zone && isSeenAt(*zone)) || (head && isSeenAt(*head));
         if (isBestSeen && !isSeen) continue;

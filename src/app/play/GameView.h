@@ -28,7 +28,11 @@ public:
     // The live enemy nearest to the player, in the current section, among
     // those the camera sees on the screen unhidden (failing those, among all); with
     // `except`, the nearest other than that one.
-    static MobParameter* NearestLiveEnemy(const MobParameter* except = nullptr);
+    // Among enemies more than `farther` from the player when it is above 0.
+    static MobParameter* NearestLiveEnemy(const MobParameter* except = nullptr, float farther = 0);
+    // The nearest live enemy farther off than the zone the whip holds, else
+    // the nearest: let go, a held body flies on away from the hand.
+    static MobParameter* NearestLiveEnemyBeyondHeld();
     // Where a finger aims at a zone: the middle of its collider, as a player
     // aims at the body they see. A part's transform sits at its joint, at the
     // edge of its collider (the hips' at the bottom of the pelvis), where a ray
@@ -42,6 +46,13 @@ public:
     // The hit zone of the bullet flying at the player nearest to the camera,
     // among those still listed as the player's targets and seen on the screen.
     static AimMarker* IncomingBullet();
+    // Where a bullet's zone will be `seconds` of game time from now on its
+    // straight flight (where it is, for a zone that is no bullet's).
+    static Vec3 AimAhead(const AimMarker& zone, float seconds);
+    // The view's rotation `seconds` from now as it keeps turning to its
+    // target, and a world point on the screen as that view will show it.
+    static Quat TurnedView(float seconds);
+    static Vec3 ScreenAfterTurn(const Vec3& world, float seconds);
     // The mob whose hit zone the weapon holds, if any.
     static MobParameter* HeldMob();
     // Element 0 of the mob's hit zones: the one that carries the body.

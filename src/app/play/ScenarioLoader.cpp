@@ -291,6 +291,9 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
     } else if (name == "other enemy main zone") {
         t.type = TypeTarget::EnemyMainZone;
         t.isOtherEnemy = true;
+    } else if (name == "enemy beyond held") {
+        t.type = TypeTarget::EnemyMainZone;
+        t.isBeyondHeld = true;
     } else if (name == "bullet") {
         t.type = TypeTarget::Bullet;
     } else if (name == "beyond edge") {
@@ -300,7 +303,7 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
         t.point = Vec2(0.5f, 0.5f);
     } else {
         Fail(at, "unknown target '" + name +
-                     "'; expected 'enemy head', 'enemy main zone', 'other enemy main zone', 'bullet', "
+                     "'; expected 'enemy head', 'enemy main zone', 'other enemy main zone', 'enemy beyond held', 'bullet', "
                      "'beyond edge', 'screen centre', [x, y] or an object");
     }
     return t;

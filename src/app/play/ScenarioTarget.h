@@ -22,6 +22,9 @@ struct ScenarioTarget {
     std::vector<std::string> uiPaths;
     float distance = 3;   // BeyondEdge: world units past the edge
     bool isOtherEnemy = false;  // enemy targets: the nearest but the one the whip holds (or the nearest)
+    // Enemy targets: the nearest of those farther off than what the whip
+    // holds (else the nearest): what a body flung away from the hand meets.
+    bool isBeyondHeld = false;
     Vec2 offset{0, 0};    // pixels added to the resolved point
 };
 

@@ -6,12 +6,14 @@
 #include "app/play/GameView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
+#include "game/player/Joystick.h"
 
 namespace lf {
 
@@ -19,10 +21,13 @@ namespace {
 
 using TypeTarget = ScenarioTarget::TypeTarget;
 
+constexpr const char* kTouchArea = "/Hud/StartArea";
+
 Vec2 ScreenSize() { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
 
-std::optional<Vec3> ZoneOfNearest(TypeTarget type, bool isOther) {
-    MobParameter* mob = GameView::NearestLiveEnemy(isOther ? GameView::HeldMob() : nullptr);
+std::optional<Vec3> ZoneOfNearest(TypeTarget type, bool isOther, bool isBeyondHeld) {
+    MobParameter* mob = isBeyondHeld ? GameView::NearestLiveEnemyBeyondHeld()
+                                     : GameView::NearestLiveEnemy(isOther ? GameView::HeldMob() : nullptr);
     if (!mob) return std::nullopt;
     AimMarker* zone = type == TypeTarget::EnemyHead ? GameView::Head(*mob) : GameView::MainZone(*mob);
     if (!zone) return std::nullopt;
@@ -34,19 +39,41 @@ std::optional<Vec3> PastTheEdge(float distance) {
     const MobParameter* held = GameView::HeldMob();
     const AimMarker* zone = held ? GameView::MainZone(*held) : nullptr;
     const std::optional<Vec3> from = zone ? std::optional<Vec3>(GameView::AimPoint(*zone))
-                                          : ZoneOfNearest(TypeTarget::EnemyMainZone, false);
+                                          : ZoneOfNearest(TypeTarget::EnemyMainZone, false, false);
     if (!from) return std::nullopt;
     return GameView::BeyondEdge(*from, distance);
 }
 
-std::optional<Vec3> WorldPlace(const ScenarioTarget& target) {
+// A held finger starts its strike only once the touch area has told the hold
+// from a tap, and the press reaches the game a frame after it is sent: a
+// bolt is pressed where it will be by then, as a player leads a moving mark.
+float HoldLead(Scene& scene) {
+    const GameObject* area = scene.Find(kTouchArea);
+    const Joystick* joystick = area ? area->GetComponent<Joystick>() : nullptr;
+    return (joystick ? joystick->timeCheckHold : 0.0f) + Time::deltaTime();
+}
+
+// A bolt flies straight at the eyes, so it keeps its place on the screen
+// while the view holds still; but the view swings toward it as it nears, and
+// the strike's ray is cast through the pressed point of the turned view.
+std::optional<Vec2> BulletOnScreen(const Vec3& world, float lead, TargetResolver::TypeUse use) {
+    const Vec3 s = GameView::ScreenAfterTurn(world, lead);
+    if (s.z <= 0) return std::nullopt;
+    const Vec2 at(s.x, s.y);
+    const Vec2 size = ScreenSize();
+    const bool isInside = at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
+    if (use == TargetResolver::TypeUse::Press && !isInside) return std::nullopt;
+    return glm::clamp(at, Vec2(0), size);
+}
+
+std::optional<Vec3> WorldPlace(const ScenarioTarget& target, Scene& scene) {
     switch (target.type) {
         case TypeTarget::EnemyHead:
-        case TypeTarget::EnemyMainZone: return ZoneOfNearest(target.type, target.isOtherEnemy);
+        case TypeTarget::EnemyMainZone: return ZoneOfNearest(target.type, target.isOtherEnemy, target.isBeyondHeld);
         case TypeTarget::BeyondEdge: return PastTheEdge(target.distance);
         case TypeTarget::Bullet: {
             const AimMarker* bullet = GameView::IncomingBullet();
-            return bullet ? std::optional<Vec3>(GameView::AimPoint(*bullet)) : std::nullopt;
+            return bullet ? std::optional<Vec3>(GameView::AimAhead(*bullet, HoldLead(scene))) : std::nullopt;
         }
         default: return std::nullopt;
     }
@@ -67,8 +94,9 @@ std::optional<Vec2> BaseOf(const ScenarioTarget& target, Scene& scene, TargetRes
         case TypeTarget::Ui: return TargetResolver::UiCentre(scene, ShownOf(target, scene));
         default: break;
     }
-    const std::optional<Vec3> world = WorldPlace(target);
+    const std::optional<Vec3> world = WorldPlace(target, scene);
     if (!world) return std::nullopt;
+    if (target.type == TypeTarget::Bullet) return BulletOnScreen(*world, HoldLead(scene), use);
     return TargetResolver::WorldToScreen(*world, use);
 }
 

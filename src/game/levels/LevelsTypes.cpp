@@ -10,6 +10,7 @@
 #include "game/levels/ProgressUnit.h"
 #include "game/levels/ProgressionManager.h"
 #include "game/levels/Section.h"
+#include "game/levels/SectionEntry.h"
 #include "game/levels/World.h"
 
 namespace lf {
@@ -17,6 +18,7 @@ namespace lf {
 void RegisterLevelsTypes() {
     TypeRegistry::Add<Level>();
     TypeRegistry::Add<Section>();
+    TypeRegistry::Add<SectionEntry>();
     TypeRegistry::Add<World>();
     TypeRegistry::Add<ProgressionManager>();
     TypeRegistry::Add<Map>();

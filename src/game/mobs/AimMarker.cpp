@@ -54,6 +54,14 @@ AimMarker* ZoneOf(const Collision& collision) {
     return body ? body->GetComponent<AimMarker>() : nullptr;
 }
 
+// The zone a bullet meeting `other` strikes: the one it touched, else, for an
+// enemy's walking shape (which carries the mob but no zone), its main zone.
+AimMarker* StruckZone(GameObject& other, AimMarker* touched) {
+    if (touched) return touched;
+    MobParameter* mob = other.GetComponent<MobParameter>();
+    return mob && !mob->aimMarkers.empty() ? mob->aimMarkers[0].get() : nullptr;
+}
+
 Vec3 ZonePosition(const AimMarker& zone) {
     return zone.objectT ? zone.objectT->position() : zone.transform().position();
 }
@@ -257,11 +265,11 @@ void AimMarker::DynamicObjectContact(MobParameter& mob, GameObject& other, AimMa
         // otherwise hit every enemy it later falls on or is walked into.
         if (other.CompareTag("Enemy") && mob.gameObject().CompareTag("DynamicObject") && mob.isLive()) {
             mob.Kill();
-            if (zone) {
-                MobParameter* struck = zone->mobParameter.get();
+            if (AimMarker* hit = StruckZone(other, zone)) {
+                MobParameter* struck = hit->mobParameter.get();
                 AimMarker* main = struck && !struck->aimMarkers.empty() ? struck->aimMarkers[0].get() : nullptr;
-                const Vec3 from = main ? ZonePosition(*main) : ZonePosition(*zone);
-                zone->Damage((from - ZonePosition(*this)) * 10.0f, mob.damage);
+                const Vec3 from = main ? ZonePosition(*main) : ZonePosition(*hit);
+                hit->Damage((from - ZonePosition(*this)) * 10.0f, mob.damage);
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "game/mobs/DOManager.h"
 #include "game/mobs/Enemy.h"
 #include "game/mobs/Face.h"
+#include "game/mobs/GunMount.h"
 #include "game/mobs/MobParameter.h"
 #include "game/mobs/MoneyMountain.h"
 #include "game/mobs/MoneyMountainUI.h"
@@ -35,6 +36,7 @@ void RegisterMobsTypes() {
     TypeRegistry::Add<Balloon>();
     TypeRegistry::Add<RocketGun>();
     TypeRegistry::Add<Bullet>();
+    TypeRegistry::Add<GunMount>();
     TypeRegistry::Add<Barrel>();
     TypeRegistry::Add<ChickenDO>();
     TypeRegistry::Add<SwitchFire>();

@@ -108,4 +108,8 @@ void RocketGun::VisitFields(FieldVisitor& v) {
     v("id", id);
 }
 
+// Content arms and disarms a standing gun (a section's, as the player comes
+// and goes).
+void RocketGun::VisitOperations(OperationVisitor& v) { v("SetIsActive", this, &RocketGun::SetIsActive); }
+
 }  // namespace lf

@@ -6,13 +6,13 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/OperationVisitor.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/mobs/Bullet.h"
 #include "game/mobs/MobParameter.h"
 
 namespace lf {
-
 
 // A gun held by an enemy or standing in a section. Armed, it counts frame
 // time while its carrier lives, is not gripped and still holds it, and fires
@@ -41,16 +41,19 @@ public:
 
     bool IsActive() const { return isActive; }
     void SetIsActive(bool value);
+    // The clock runs: the level is played and the carrier can shoot.
+    bool isCounting() const;
+    // What the next shot flies at: `target`, else the player's eyes.
+    Transform* Target() const;
 
     void Update() override;
     void VisitFields(FieldVisitor& v) override;
+    void VisitOperations(OperationVisitor& v) override;
 
 private:
-    bool isCounting() const;
     bool isReady() const;
     void Shoot();
     void ClaimName();
-    Transform* Target() const;
 };
 
 }  // namespace lf
