@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/flow/GameTypes.h"
 #include "game/levels/Level.h"
 #include "game/levels/Section.h"
+#include "game/levels/SectionEntry.h"
 #include "game/mobs/RocketGun.h"
 #include "tools/level/DescriptionLines.h"
 #include "tools/level/LevelDescriptionReader.h"
@@ -107,6 +109,10 @@ protected:
         Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
         PhysicsSettings::LoadFromContent();
         scene.AddSubsystem<PhysicsWorld>();
+        // The turret the look places names the game's made sounds; any clip of the name will do.
+        for (const char* name : {"hit", "gun_shot", "bullet_burst", "blast_crack"}) {
+            Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
+        }
     }
     GameObject& BuildSample() {
         const tools::LevelDescription level = Read(kLevel);
@@ -179,6 +185,16 @@ TEST_F(LevelTemplateTest, ALookThatPlacesAGunFillsThePlaceAndArmsItWithTheSectio
     ASSERT_TRUE(middle.rocketGuns[0]);
     EXPECT_EQ(middle.rocketGuns[0]->gameObject().Path(), root.transform().Find("Section1/Props/Gun0")->gameObject().Path());
     EXPECT_TRUE(root.GetComponent<Level>()->sections[0]->rocketGuns.empty());
+    // The section arms its guns as the player takes his stand there and
+    // disarms them as he leaves; a section without guns has no such hook.
+    const auto* entry = root.transform().Find("Section1")->gameObject().GetComponent<SectionEntry>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->section.get(), &middle);
+    ASSERT_EQ(entry->onEnter.persistent().size(), 1u);
+    EXPECT_EQ(entry->onEnter.persistent()[0].operation, "ActiveRocketGun");
+    ASSERT_EQ(entry->onLeave.persistent().size(), 1u);
+    EXPECT_EQ(entry->onLeave.persistent()[0].operation, "SetIsActive");
+    EXPECT_FALSE(root.transform().Find("Section0")->gameObject().GetComponent<SectionEntry>());
     scene.DestroyImmediate(root);
 }
 
@@ -186,6 +202,7 @@ TEST_F(LevelTemplateTest, EveryColliderIsTerrainAndAJumpLeavesAGap) {
     GameObject& root = BuildSample();
     int colliders = 0;
     for (BoxCollider* c : root.GetComponentsInChildren<BoxCollider>(true)) {
+        if (c->gameObject().Path().find("/Props/") != std::string::npos) continue;  // the placed props' own
         ++colliders;
         EXPECT_EQ(c->gameObject().tag, "Terrain") << c->gameObject().Path();
         EXPECT_EQ(c->gameObject().layer(), Layers::NameToLayer("Terrain")) << c->gameObject().Path();

@@ -250,8 +250,11 @@ void AutoplayBot::Fight(double now) {
         settledAt_ = now + kSettleSeconds;
         return;
     }
+    // A bolt comes first: the bot waits for the view to come round to it
+    // (the view swings toward what is nearest, and the strike's ray is cast
+    // through the turned view) rather than lash at an enemy meanwhile.
     if (GameView::isStrikeReady() && GameView::IncomingBullet()) {
-        SendBack();
+        if (GameView::isViewSteady()) SendBack();
         return;
     }
     if (now >= settledAt_ && GameView::isStrikeReady() && !GameView::LiveEnemies().empty()) Attack();

@@ -34,6 +34,8 @@ namespace {
 
 // How much farther than the held body an enemy must stand to be in its way.
 constexpr float kBeyondMargin = 0.5f;
+// Degrees from the view to its goal under which it counts as come round.
+constexpr float kSteadyDegrees = 2.0f;
 
 constexpr int kEdgeDirections = 16;
 constexpr float kEdgeStep = 0.25f;
@@ -231,6 +233,11 @@ bool GameView::isPlaying() { return GameLogic::ins && GameLogic::ins->isGame; }
 bool GameView::isWalking() {
     const Player* p = ThePlayer();
     return p && p->isMove;
+}
+
+bool GameView::isViewSteady() {
+    const Player* player = ThePlayer();
+    return !player || !player->isRotate || player->angle < kSteadyDegrees;
 }
 
 bool GameView::isStrikeReady() {

@@ -65,6 +65,8 @@ public:
     static bool isWalking();
     // The weapon at rest: a touch now would start a strike.
     static bool isStrikeReady();
+    // The view has all but come round to what it turns toward.
+    static bool isViewSteady();
     // The weapon holds a hit zone in its drag pose.
     static bool isGripping();
 

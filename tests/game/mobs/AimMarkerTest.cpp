@@ -189,6 +189,20 @@ TEST_F(AimMarkerTest, ABulletDiesOnTheGroundAndASentBackOneOnTheFirstEnemy) {
     Touch(*back.aimMarkers[0], *enemy.aimMarkers[0]->GetComponent<Collider>());
     EXPECT_FALSE(back.isLive());
     EXPECT_EQ(enemy.live(), 6);
+
+    // An enemy's walking shape stands around its bones and carries the mob
+    // but no zone: a bolt meeting it strikes the enemy's main zone.
+    MobParameter& another = Mob("Another", {9, 1, 4}, 10);
+    GameObject& shape = scene.CreateObject("Walker");
+    shape.tag = "Enemy";
+    shape.AddComponent<MobParameter>().aimMarkers.push_back(another.aimMarkers[0]);
+    Collider& capsule = shape.AddComponent<BoxCollider>();
+    MobParameter& third = Mob("Third", {9, 1, 0}, 1, TypeMarker::DynamicObject);
+    third.typeDO = TypeDO::Bullet;
+    third.damage = 4;
+    Touch(*third.aimMarkers[0], capsule);
+    EXPECT_FALSE(third.isLive());
+    EXPECT_EQ(another.live(), 6);
 }
 
 TEST_F(AimMarkerTest, ASwitchTouchedByAHazardActsTwice) {
