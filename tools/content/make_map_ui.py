@@ -55,6 +55,8 @@ SPRITES = {
     "map_button": ("map", None, 128),
     "event_whip": ("medal_whip", None, 128),
     "event_whip_big": ("medal_whip", None, 256),
+    "event_gem": ("medal_gem", None, 128),
+    "event_gem_big": ("medal_gem", None, 256),
     "event_boss": ("medal_boss", None, 128),
     "event_boss_big": ("medal_boss", None, 256),
     "world_meadow": ("world_meadow", None, 256),

@@ -112,6 +112,22 @@ void PaintWhipMedal(PaintCanvas& c) {
     Gloss(c);
 }
 
+// A cut stone seen from the front: a crown of facets over a pointed pavilion.
+void PaintGemMedal(PaintCanvas& c) {
+    Base(c, Hex(0x0E6A72), Hex(0x5FE3E0), Hex(0x178C96));
+    const std::vector<Vec2> outline{{-0.46f, 0.14f}, {-0.26f, 0.4f}, {0.26f, 0.4f}, {0.46f, 0.14f}, {0, -0.5f}};
+    const std::vector<Vec2> shadow{{-0.46f, 0.1f}, {-0.26f, 0.36f}, {0.26f, 0.36f}, {0.46f, 0.1f}, {0, -0.54f}};
+    c.Fill([shadow](Vec2 p) { return Sd::Polygon(p, shadow); }, Hex(0x000000, 0.25f));
+    c.Fill([outline](Vec2 p) { return Sd::Polygon(p, outline); }, Vertical(Hex(0xFF7FA8), Hex(0xC8184E)));
+    const std::vector<Vec2> table{{-0.2f, 0.4f}, {0.2f, 0.4f}, {0.12f, 0.14f}, {-0.12f, 0.14f}};
+    c.Fill([table](Vec2 p) { return Sd::Polygon(p, table); }, Hex(0xFFFFFF, 0.45f));
+    const std::vector<Vec2> facet{{-0.46f, 0.14f}, {-0.12f, 0.14f}, {0, -0.5f}};
+    c.Fill([facet](Vec2 p) { return Sd::Polygon(p, facet); }, Hex(0xFFFFFF, 0.22f));
+    c.Fill([](Vec2 p) { return Sd::Segment(p, {-0.46f, 0.14f}, {0.46f, 0.14f}, 0.012f); }, Hex(0xFFFFFF, 0.5f));
+    c.Fill([](Vec2 p) { return Sd::Star(p - Vec2(0.3f, 0.42f), 0.12f, 0.03f, 4); }, Hex(0xFFFFFF, 0.9f));
+    Gloss(c);
+}
+
 void PaintBossMedal(PaintCanvas& c) {
     Base(c, Hex(0x7A1410), Hex(0xFF6A4A), Hex(0xB8231A));
     const Vec4 bone = Hex(0xF7F1E3);
@@ -219,6 +235,7 @@ void MedalPainters::Add(std::map<std::string, Painter, std::less<>>& painters) {
     painters["gift"] = PaintGift;
     painters["medal_whip"] = PaintWhipMedal;
     painters["medal_boss"] = PaintBossMedal;
+    painters["medal_gem"] = PaintGemMedal;
     painters["map"] = PaintMap;
     painters["world_meadow"] = [](PaintCanvas& c) { PaintWorld(c, Hex(0x7CCBFF), Hex(0xD8F3FF), Meadow); };
     painters["world_desert"] = [](PaintCanvas& c) { PaintWorld(c, Hex(0xFFC877), Hex(0xFFF0D0), Desert); };
