@@ -149,7 +149,7 @@ void UiManager::AddMoneyAnimOnly(int value) { StartFlyIn(value, true); }
 void UiManager::StartFlyIn(int value, bool isOnly) {
     addMoney = value;
     isAddMoneyOnly = isOnly;
-    StartRoutine(MoneyFlyIn());
+    StartRoutine(MoneyFlyIn(isOnly));
 }
 
 Vec3 UiManager::BurstPosition(size_t coin) const {
@@ -186,7 +186,7 @@ void UiManager::FlightStep(float t) {
     }
 }
 
-Routine UiManager::MoneyFlyIn() {
+Routine UiManager::MoneyFlyIn(bool isOnly) {
     ++flyInsRunning_;
     Haptics::Heavy();
     const int coins = static_cast<int>(moneyUnit.size());
@@ -216,6 +216,10 @@ Routine UiManager::MoneyFlyIn() {
     }
     ShowCoins(false);
     --flyInsRunning_;
+    // Each fly-in ends the way its own start asked for: a second one started
+    // meanwhile has overwritten the shared flag, and both ending with it would
+    // open the unlock panel twice and leave a chest screen open for ever.
+    isAddMoneyOnly = isOnly;
     EndAddMoneyAction();
 }
 

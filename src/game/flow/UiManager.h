@@ -147,7 +147,7 @@ private:
     void WriteSave() const;
     void HapticsUpdate();
     void StartFlyIn(int value, bool isOnly);
-    Routine MoneyFlyIn();
+    Routine MoneyFlyIn(bool isOnly);
     Routine DelayedTransition(float delay);
     void BurstStep(float t);
     void FlightStep(float t);

@@ -335,6 +335,19 @@ TEST_F(ChestScreenTest, MoneyShowsItsValueWithTheDollarSignAndClosesOnceTheCoins
     EXPECT_EQ(ui->Level(), 1) << "a chest's coins do not go on to the unlock panel";
 }
 
+// Two fly-ins at once (a chest's coins still flying when a level reward's
+// start) each end in their own way on: the chest screen closes once and the
+// unlock panel opens once, not twice.
+TEST_F(ChestScreenTest, OverlappingFlyInsEachEndTheirOwnWayOnce) {
+    OpenAndTake(AddItem(TypeAddItem::Money, {}, "80"));
+    ASSERT_TRUE(ui->isFlyingMoney());
+    ui->AddMoneyAnim(40);
+    ASSERT_TRUE(RunUntil([&] { return !ui->isFlyingMoney(); }, 300));
+    Seconds(1);
+    EXPECT_FALSE(isOpen()) << "the chest's own fly-in closes its screen";
+    EXPECT_EQ(unlockFill(), 30) << "the unlock panel opened once";
+}
+
 TEST_F(ChestScreenTest, AMoneyValueThatIsNotANumberGrantsNothingAndStillCloses) {
     for (const char* value : {"25O", "", "-40", "99999999999", " 7"}) {
         OpenAndTake(AddItem(TypeAddItem::Money, {}, value));
