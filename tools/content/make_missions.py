@@ -37,11 +37,11 @@ REWARD_ICONS = {"money": "ui/hud_coin.sprite.json", "whip": "ui/mission_chest.sp
 
 GEMS = [
     # name, caption, unlock progress, speedAttack, attackDamage, colour
-    ("gem_ruby", "红宝石：伤害 +20%", 3, 0.0, 0.2, "#FF3C6E"),
-    ("gem_sapphire", "蓝宝石：出鞭速度 +15%", 3, 0.15, 0.0, "#3CA0FF"),
-    ("gem_emerald", "绿宝石：伤害 +10%，速度 +10%", 5, 0.1, 0.1, "#4CE06A"),
-    ("gem_topaz", "黄玉：伤害 +35%", 8, 0.0, 0.35, "#FFB22E"),
-    ("gem_amethyst", "紫晶：出鞭速度 +30%", 8, 0.3, 0.0, "#B45CFF"),
+    ("gem_ruby", "红宝石：伤害 +20%", 1, 0.0, 0.2, "#FF3C6E"),
+    ("gem_sapphire", "蓝宝石：出鞭速度 +15%", 2, 0.15, 0.0, "#3CA0FF"),
+    ("gem_emerald", "绿宝石：伤害 +10%，速度 +10%", 2, 0.1, 0.1, "#4CE06A"),
+    ("gem_topaz", "黄玉：伤害 +35%", 2, 0.0, 0.35, "#FFB22E"),
+    ("gem_amethyst", "紫晶：出鞭速度 +30%", 3, 0.3, 0.0, "#B45CFF"),
 ]
 
 CARD = "ui/card.sprite.json"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -133,6 +134,7 @@ void GemManager::AddGemProgress() {
         UpdateSlots();
         return;
     }
+    Log::Info("gem piece: every gem is owned already");
 }
 
 Boost GemManager::SelectedBoost() {

@@ -9,6 +9,8 @@
 #include "game/collection/GemManager.h"
 #include "game/collection/GemParameter.h"
 #include "game/collection/GemSlot.h"
+#include "game/collection/CurrencyUnit.h"
+#include "game/levels/Level.h"
 
 namespace lf::test {
 namespace {
@@ -80,6 +82,25 @@ TEST_F(GemsTest, ThePanelOpensAndClosesOnItsAnimator) {
     EXPECT_TRUE(gems().gemPanelAnim->GetBool("isActive"));
     Tap("/Hud/Gems/Card/Close");
     EXPECT_FALSE(gems().gemPanelAnim->GetBool("isActive"));
+}
+
+// Level 4 announces a gem: its finish holds the gem chest, whose panel gives
+// the first gem its piece as it leaves and carries the level on.
+TEST_F(GemsTest, TheGemLevelsChestGivesAPieceAndTheWonLevelGoesOn) {
+    ui().SetLevel(4);
+    save().isRateUs = true;  // already answered: the rate prompt stays away
+    SaveSystem::ins->SaveJson();
+    Launch();
+    ASSERT_TRUE(logic().gameLevel->treasure);
+    EXPECT_EQ(logic().gameLevel->treasure->name, "Gem");
+    WinLevel();
+    ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/Rewards/GemPanel/Card/Take"); }, 600));
+    EXPECT_FALSE(Gem(0).isUnlock());
+    Tap("/Hud/Rewards/GemPanel/Card/Take");
+    ASSERT_TRUE(RunUntil([&] { return Gem(0).isUnlock(); }, 120));
+    EXPECT_TRUE(Gem(0).isSelect) << "the first gem owned is worn";
+    EXPECT_EQ(Saved(0), 1);
+    EXPECT_TRUE(RunUntil([&] { return isShown("/Hud/UnlockPanel/Card/Next") || isShown("/Hud/UnlockPanel/Card/Add20/Skip"); }, 600));
 }
 
 }  // namespace
