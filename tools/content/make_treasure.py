@@ -20,9 +20,12 @@ import random
 OUT = "content/treasure"
 UI = "content/ui"
 
-LIFT = 1.05        # metres the opened reward rises to
-FORWARD = 0.9      # metres it comes toward the player
-OPEN_SECONDS = 1.3  # the opening, to the completed screen
+LIFT = 1.7         # metres the opened reward rises to
+FORWARD = -1.7     # metres it comes toward the player (back, away from the camera)
+TILT = 30          # degrees an opened chest leans its open top toward the player, who looks up at it
+OPEN_SECONDS = 1.3
+# The gems' colours in the gem panel's order (tools/content/make_missions.py).
+PANEL_GEM_COLORS = ["#FF3C6E", "#3CA0FF", "#4CE06A", "#FFB22E", "#B45CFF"]  # the opening, to the completed screen
 
 MATERIALS = {
     # name: (colour, emission or None, shader)
@@ -35,7 +38,7 @@ MATERIALS = {
     "coin": ("#FFCC33", "#4A3000", "Standard"),
     "coin_rim": ("#E0A418", "#2A1800", "Standard"),
     "gem": ("#3CE0FF", "#1A6A80", "Standard"),
-    "glow": ("#FFE9A0A0", None, "Unlit/Transparent"),
+    "glow": ("#FFE9A060", None, "Unlit/Transparent"),
     "plinth": ("#B9B2A6", None, "Standard"),
     "plinth_top": ("#D8D1C4", None, "Standard"),
 }
@@ -186,7 +189,7 @@ def chest_unit(kind):
     gem = {"name": "Gem", "position": [0, H - 0.05, 0], "scale": [0.01, 0.01, 0.01],
            "children": [{"name": "Stone", "children": gem_meshes()}]}
     chest_children = chest_meshes() + [lid, gem,
-                                       glow("Glow", (0, H + 0.25, 0), 0.55),
+                                       glow("Glow", (0, H + 0.2, -0.05), 0.34),
                                        light((0, H + 0.5, 0.4), 2.2),
                                        sparkles("Sparkles", (0, H + 0.2, 0), 0.35, True),
                                        sparkles("Burst", (0, H + 0.1, 0), 0.2, False)]
@@ -208,6 +211,11 @@ def chest_unit(kind):
             "timeActiveActionTimer": OPEN_SECONDS + 0.2}
     if not is_gem:
         unit["weaponParent"] = "#root/Model/Chest/WeaponSpot"
+    else:
+        # The stone rising from the chest is the gem its piece goes to, and
+        # the reward panel's level gem shows that gem as the panel comes in.
+        unit["gemColors"] = PANEL_GEM_COLORS
+        unit["onAction1"] = [{"target": "/Hud/Gems:GemManager", "op": "ShowLevelGem"}]
     # The chest's own gem is only drawn from when the chest opens: the
     # unit's opening asks the chest to open through its first relay.
     root = {"name": root_name,
@@ -242,8 +250,8 @@ def chest_clips():
             {"path": "Burst", "property": "active", "keys": [[0, 0], [0.5, 1]], "interpolation": "step"},
         ]
         spot = "Gem" if is_gem else "WeaponSpot"
-        top = H + (0.38 if is_gem else 0.2)
-        size = 1.0 if is_gem else 0.55
+        top = H + (0.5 if is_gem else 0.42)
+        size = 1.7 if is_gem else 1.4
         tracks.append({"path": spot, "property": "localPosition",
                        "keys": [[0, 0, H - 0.1, 0], [0.5, 0, H - 0.05, 0], [1.0, 0, top + 0.05, 0],
                                 [1.2, 0, top, 0]], "interpolation": "smooth"})
@@ -338,13 +346,15 @@ def money_pile():
             "children": [plinth(),
                          {"name": "Model", "children": [
                              {"name": "Heap", "position": [0, 0.21, 0], "children": heap_meshes()},
-                             glow("Glow", (0, 0.5, 0), 0.6),
+                             glow("Glow", (0, 0.45, -0.1), 0.42),
                              light((0, 0.9, 0.5), 2.0),
                              sparkles("Sparkles", (0, 0.45, 0), 0.4, True),
                              coin_burst((0, 0.45, 0))]}]}
     write(OUT + "/money_pile.json", root)
     up = [[0, 0, 0, 0], [0.35, 0, LIFT * 0.2, FORWARD * 0.2], [0.9, 0, LIFT, FORWARD], [OPEN_SECONDS, 0, LIFT, FORWARD]]
+    lean = [[0, 0, 0, 0], [0.35, TILT * 0.2, 0, 0], [0.9, TILT, 0, 0]]
     tracks = [{"path": "Model", "property": "localPosition", "keys": up, "interpolation": "smooth"},
+              {"path": "Model", "property": "localEulerAngles", "keys": lean, "interpolation": "smooth"},
               {"path": "Model/Heap", "property": "localScale",
                "keys": [[0, 1, 1, 1], [0.15, 1.12, 0.85, 1.12], [0.35, 0.95, 1.1, 0.95], [0.55, 1, 1, 1]],
                "interpolation": "smooth"},
@@ -362,6 +372,7 @@ def money_pile():
     write(OUT + "/anim/money_pile_closed.json",
           {"name": "money pile closed", "length": 0,
            "tracks": [{"path": "Model", "property": "localPosition", "keys": [[0, 0, 0, 0]]},
+                      {"path": "Model", "property": "localEulerAngles", "keys": [[0, 0, 0, 0]]},
                       {"path": "Model/Glow", "property": "active", "keys": [[0, 0]]},
                       {"path": "Model/Light", "property": "active", "keys": [[0, 0]]},
                       {"path": "Model/CoinBurst", "property": "active", "keys": [[0, 0]]}]})
@@ -370,6 +381,7 @@ def money_pile():
            "tracks": [{"path": "Model", "property": "localPosition",
                        "keys": [[0, 0, LIFT, FORWARD], [2, 0, LIFT + 0.04, FORWARD], [4, 0, LIFT, FORWARD]],
                        "interpolation": "smooth"},
+                      {"path": "Model", "property": "localEulerAngles", "keys": [[0, TILT, 0, 0]]},
                       {"path": "Model/Heap", "property": "localEulerAngles", "keys": [[0, 0, 200, 0], [4, 0, 380, 0]]},
                       {"path": "Model/Glow", "property": "active", "keys": [[0, 1]]},
                       {"path": "Model/Light", "property": "active", "keys": [[0, 1]]},
@@ -393,20 +405,24 @@ def unit_clips():
     player, shaking, and asks the chest to open (Event1); then it floats."""
     up = [[0, 0, 0, 0], [0.3, 0, LIFT * 0.25, FORWARD * 0.25], [0.75, 0, LIFT, FORWARD],
           [OPEN_SECONDS, 0, LIFT, FORWARD]]
+    lean = [[0, 0, 0, 0], [0.3, TILT * 0.25, 0, 0], [0.75, TILT, 0, 0]]
     shake = [[0, 0, 0, 0], [0.08, 0, 0, 6], [0.16, 0, 0, -6], [0.24, 0, 0, 4], [0.32, 0, 0, 0]]
     write(OUT + "/anim/unit_open.json",
           {"name": "treasure unit open", "length": OPEN_SECONDS,
            "tracks": [{"path": "Model", "property": "localPosition", "keys": up, "interpolation": "smooth"},
+                      {"path": "Model", "property": "localEulerAngles", "keys": lean, "interpolation": "smooth"},
                       {"path": "Model/Chest", "property": "localEulerAngles", "keys": shake}],
            "events": [{"time": 0.05, "function": "PlaySound"}, {"time": 0.3, "function": "Event1"}]})
     write(OUT + "/anim/unit_closed.json",
           {"name": "treasure unit closed", "length": 0,
-           "tracks": [{"path": "Model", "property": "localPosition", "keys": [[0, 0, 0, 0]]}]})
+           "tracks": [{"path": "Model", "property": "localPosition", "keys": [[0, 0, 0, 0]]},
+                      {"path": "Model", "property": "localEulerAngles", "keys": [[0, 0, 0, 0]]}]})
     write(OUT + "/anim/unit_shown.json",
           {"name": "treasure unit shown", "length": 4, "loop": True,
            "tracks": [{"path": "Model", "property": "localPosition",
                        "keys": [[0, 0, LIFT, FORWARD], [2, 0, LIFT + 0.04, FORWARD], [4, 0, LIFT, FORWARD]],
-                       "interpolation": "smooth"}]})
+                       "interpolation": "smooth"},
+                      {"path": "Model", "property": "localEulerAngles", "keys": [[0, TILT, 0, 0]]}]})
     write(OUT + "/unit.controller.json", unit_controller("treasure unit", "treasure/anim/unit"))
 
 
