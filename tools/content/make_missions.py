@@ -240,7 +240,10 @@ def gem_panel():
          "buttonEquipGo": "#root/Card/Equip",
          "gems": [f"#root/Records/{g[0]}:GemParameter" for g in GEMS],
          "selectedGo": [f"#root/Card/Slots/Slot{i}/Selected" for i in range(len(GEMS))],
-         "infoTextUi": "#root/Card/Info:Text"},
+         "infoTextUi": "#root/Card/Info:Text",
+         "levelGem": "/Hud/Rewards/GemPanel/Card/LevelGem:LevelGem",
+         "levelGemInfoUi": "/Hud/Rewards/GemPanel/Card/LevelGem/Info:Text",
+         "levelGemCountUi": "/Hud/Rewards/GemPanel/Card/LevelGem/Count:Text"},
     ], [
         node("Records", [], gems),
         node("Card", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (960, 820)), image(CARD, "#262B3D", sliced=True)], [
@@ -261,6 +264,60 @@ def gem_panel():
                 node("Cross", [rt((0.2, 0.2), (0.8, 0.8)), image("ui/hud_cross.sprite.json")])]),
         ]),
     ])
+
+
+def level_gem():
+    """The gem a gem chest's piece goes to, on the reward panel over the
+    completed screen: it pops in with the panel and leaves as the piece is
+    taken. GemManager.ShowLevelGem fills it in."""
+    return node("LevelGem", [
+        rt((0.5, 0.5), (0.5, 0.5), (0, 95), (760, 300)),
+        {"type": "Animator", "controller": "ui/level_gem.controller.json", "isUnscaledTime": True},
+        {"type": "LevelGem", "gemRt": "#root:RectTransform", "gemAnim": "#root:Animator", "iconIm": "#root/Icon:Image"},
+    ], [
+        node("Shine", [rt((0.5, 0.5), (0.5, 0.5), (0, 30), (250, 250)),
+                       image("ui/ad_burst.sprite.json", "#FFE08A90", preserveAspect=True)]),
+        node("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 30), (180, 180)),
+                      image("ui/gem_ruby.sprite.json", preserveAspect=True)]),
+        node("Info", [rt((0, 0), (1, 0), (0, -10), (0, 60), (0.5, 0)), text("红宝石：伤害 +20%", 40, "#E6E8EF")]),
+        node("Count", [rt((0.5, 0.5), (0.5, 0.5), (140, -10), (130, 60)), text("1/1", 46, "#FFD54A")]),
+    ])
+
+
+def level_gem_clips():
+    scale = "localScale"
+    write(f"{UI}/level_gem_hidden.json", {"name": "level gem hidden", "length": 0,
+                                          "tracks": [{"property": scale, "keys": [[0, 0, 0, 1]]}]})
+    write(f"{UI}/level_gem_show.json", {
+        "name": "level gem show", "length": 0.5,
+        "tracks": [{"property": scale, "keys": [[0, 0, 0, 1], [0.3, 1.15, 1.15, 1], [0.5, 1, 1, 1]],
+                    "interpolation": "smooth"},
+                   {"path": "Shine", "property": "localEulerAngles", "keys": [[0, 0, 0, 0], [0.5, 0, 0, 30]]}],
+        "events": [{"time": 0.3, "function": "ActiveSell"}]})
+    write(f"{UI}/level_gem_shown.json", {
+        "name": "level gem shown", "length": 6, "loop": True,
+        "tracks": [{"path": "Shine", "property": "localEulerAngles", "keys": [[0, 0, 0, 30], [6, 0, 0, 390]]},
+                   {"path": "Icon", "property": scale, "keys": [[0, 1, 1, 1], [1.5, 1.06, 1.06, 1], [3, 1, 1, 1],
+                                                               [4.5, 1.06, 1.06, 1], [6, 1, 1, 1]],
+                    "interpolation": "smooth"}]})
+    write(f"{UI}/level_gem_hide.json", {
+        "name": "level gem hide", "length": 0.3,
+        "tracks": [{"property": scale, "keys": [[0, 1, 1, 1], [0.1, 1.1, 1.1, 1], [0.3, 0, 0, 1]],
+                    "interpolation": "smooth"}],
+        "events": [{"time": 0.3, "function": "DeactiveAction"}]})
+    active = {"parameter": "isActive"}
+    inactive = {"parameter": "isActive", "mode": "ifNot"}
+    write(f"{UI}/level_gem.controller.json", {
+        "name": "level gem",
+        "parameters": [{"name": "isActive", "type": "bool", "default": False}],
+        "layers": [{"name": "Base", "defaultState": "Hidden", "states": [
+            {"name": "Hidden", "clip": "ui/level_gem_hidden.json", "transitions": [{"to": "Show", "conditions": [active]}]},
+            {"name": "Show", "clip": "ui/level_gem_show.json",
+             "transitions": [{"to": "Shown", "exitTime": 1}, {"to": "Hide", "conditions": [inactive]}]},
+            {"name": "Shown", "clip": "ui/level_gem_shown.json", "transitions": [{"to": "Hide", "conditions": [inactive]}]},
+            {"name": "Hide", "clip": "ui/level_gem_hide.json", "transitions": [{"to": "Show", "conditions": [active]}]},
+        ]}],
+    })
 
 
 def gem_button():
@@ -293,6 +350,8 @@ def main():
     toast_clips()
     write(f"{UI}/gem_panel.json", gem_panel())
     write(f"{UI}/gem_button.json", gem_button())
+    write(f"{UI}/level_gem.json", level_gem())
+    level_gem_clips()
     sprites()
     print(json.dumps(lists, ensure_ascii=False))
 

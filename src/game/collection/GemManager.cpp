@@ -1,5 +1,7 @@
 #include "game/collection/GemManager.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -77,7 +79,7 @@ void GemManager::UpdateSlots() {
         GemSlot* slot = gemSlots[i].get();
         const GemParameter* gem = Gem(static_cast<int>(i));
         const bool isOwned = gem && gem->isUnlock();
-        if (slot && isOwned) slot->Active(i < gemIcons.size() && gemIcons[i] ? gemIcons[i] : gem->icon);
+        if (slot && isOwned) slot->Active(IconOf(static_cast<int>(i)));
         if (slot && !isOwned) slot->Deactive();
         const bool isSelected = isOwned && gem->isSelect;
         if (isSelected) selected = gem;
@@ -124,17 +126,42 @@ void GemManager::ClickEquip() {
     Haptics::Failure();
 }
 
+int GemManager::NextGemIndex() const {
+    for (size_t i = 0; i < gems.size(); ++i) {
+        if (gems[i] && !gems[i]->isUnlock()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Asset<Sprite> GemManager::IconOf(int index) const {
+    const size_t i = static_cast<size_t>(index);
+    if (i < gemIcons.size() && gemIcons[i]) return gemIcons[i];
+    return Gem(index) ? Gem(index)->icon : Asset<Sprite>{};
+}
+
 void GemManager::AddGemProgress() {
-    for (const Ref<GemParameter>& gem : gems) {
-        if (!gem || gem->isUnlock()) continue;
-        gem->progress += 1;
-        // The first gem owned is worn at once.
-        if (gem->isUnlock() && CountUnlocked() == 1) gem->isSelect = true;
-        Save();
-        UpdateSlots();
+    if (levelGem) levelGem->Deactive();
+    GemParameter* gem = Gem(NextGemIndex());
+    if (!gem) {
+        Log::Info("gem piece: every gem is owned already");
         return;
     }
-    Log::Info("gem piece: every gem is owned already");
+    gem->progress += 1;
+    // The first gem owned is worn at once.
+    if (gem->isUnlock() && CountUnlocked() == 1) gem->isSelect = true;
+    Save();
+    UpdateSlots();
+}
+
+void GemManager::ShowLevelGem() {
+    const int next = NextGemIndex();
+    const GemParameter* gem = Gem(next);
+    if (!levelGem || !gem) return;
+    if (levelGem->iconIm) levelGem->iconIm->SetSprite(IconOf(next));
+    if (levelGemInfoUi) levelGemInfoUi->SetText(gem->info);
+    const int after = std::min(gem->progress + 1, gem->unlockProgress);
+    if (levelGemCountUi) levelGemCountUi->SetText(std::to_string(after) + "/" + std::to_string(gem->unlockProgress));
+    levelGem->Active();
 }
 
 Boost GemManager::SelectedBoost() {
@@ -156,6 +183,8 @@ void GemManager::VisitFields(FieldVisitor& v) {
     v("gems", gems);
     v("selectedGo", selectedGo);
     v("infoTextUi", infoTextUi);
+    v("levelGemInfoUi", levelGemInfoUi);
+    v("levelGemCountUi", levelGemCountUi);
 }
 
 void GemManager::VisitOperations(OperationVisitor& v) {
@@ -163,6 +192,7 @@ void GemManager::VisitOperations(OperationVisitor& v) {
     v("SelectGem", this, &GemManager::SelectGem);
     v("ClickEquip", this, &GemManager::ClickEquip);
     v("AddGemProgress", this, &GemManager::AddGemProgress);
+    v("ShowLevelGem", this, &GemManager::ShowLevelGem);
 }
 
 }  // namespace lf

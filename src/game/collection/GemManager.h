@@ -37,6 +37,8 @@ public:
     std::vector<Ref<GemParameter>> gems;
     std::vector<Ref<GameObject>> selectedGo;  // the ring on the selected gem's slot
     Ref<Text> infoTextUi;
+    Ref<Text> levelGemInfoUi;   // the level gem's caption: the gem the piece goes to
+    Ref<Text> levelGemCountUi;  // its pieces once this one is in, "2/3"
 
     void Awake() override { ins = this; }
     void Start() override;
@@ -47,8 +49,13 @@ public:
     void SelectGem(int index);
     // Selects the next owned gem after the selected one.
     void ClickEquip();
-    // One piece toward the first gem not yet owned (a gem chest's reward).
+    // One piece toward the first gem not yet owned (a gem chest's reward);
+    // the level gem showing it leaves.
     void AddGemProgress();
+    // The level gem shows the gem the chest's piece is for, before it is taken.
+    void ShowLevelGem();
+    // The first gem not yet owned; -1 once every gem is.
+    int NextGemIndex() const;
     int CountUnlocked() const;
     // The selected, owned gem's boost; none without one.
     static Boost SelectedBoost();
@@ -58,6 +65,7 @@ public:
 
 private:
     GemParameter* Gem(int index) const;
+    Asset<Sprite> IconOf(int index) const;
     void Save() const;
     bool isInitialized_ = false;
 };

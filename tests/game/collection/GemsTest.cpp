@@ -9,8 +9,11 @@
 #include "game/collection/GemManager.h"
 #include "game/collection/GemParameter.h"
 #include "game/collection/GemSlot.h"
+#include "game/collection/ChestGem.h"
 #include "game/collection/CurrencyUnit.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelGem.h"
+#include "game/mobs/Treasure.h"
 
 namespace lf::test {
 namespace {
@@ -96,10 +99,20 @@ TEST_F(GemsTest, TheGemLevelsChestGivesAPieceAndTheWonLevelGoesOn) {
     WinLevel();
     ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/Rewards/GemPanel/Card/Take"); }, 600));
     EXPECT_FALSE(Gem(0).isUnlock());
+    // The panel's level gem and the stone rising from the chest are the gem the piece is for.
+    LevelGem& shown = *gems().levelGem;
+    EXPECT_TRUE(shown.gemAnim->GetBool("isActive"));
+    EXPECT_EQ(shown.iconIm->sprite.path(), gems().gemIcons[0].path());
+    EXPECT_EQ(gems().levelGemInfoUi->text, Gem(0).info);
+    EXPECT_EQ(gems().levelGemCountUi->text, "1/" + std::to_string(Gem(0).unlockProgress));
+    const Treasure& chest = *logic().gameLevel->treasure->gameObject().GetComponentInChildren<Treasure>(true);
+    ASSERT_EQ(chest.colors.size(), 1u);
+    EXPECT_EQ(chest.colors[0], dynamic_cast<const ChestGem&>(*logic().gameLevel->treasure).gemColors[0]);
     Tap("/Hud/Rewards/GemPanel/Card/Take");
     ASSERT_TRUE(RunUntil([&] { return Gem(0).isUnlock(); }, 120));
     EXPECT_TRUE(Gem(0).isSelect) << "the first gem owned is worn";
     EXPECT_EQ(Saved(0), 1);
+    EXPECT_FALSE(shown.gemAnim->GetBool("isActive"));
     EXPECT_TRUE(RunUntil([&] { return isShown("/Hud/UnlockPanel/Card/Next") || isShown("/Hud/UnlockPanel/Card/Add20/Skip"); }, 600));
 }
 
