@@ -163,7 +163,7 @@ def missions_panel():
 def missions_button():
     manager = "/Managers/Collection:MissionManager"
     return node("MissionButton", [
-        rt((1, 1), (1, 1), (-30, -380), (110, 110), (1, 1)),
+        rt((1, 1), (1, 1), (-40, -860), (110, 110), (1, 1)),
         image("ui/hud_rounded.sprite.json", "#00000080", True),
         {"type": "Button", "onClick": [{"target": manager, "op": "Active", "arg": True}]},
     ], [
