@@ -19,6 +19,7 @@
 #include "game/mobs/MobParameter.h"
 #include "game/mobs/MoneyMountain.h"
 #include "game/mobs/MoneyMountainUI.h"
+#include "game/mobs/PathCoin.h"
 #include "game/mobs/RocketGun.h"
 #include "game/mobs/SwitchFire.h"
 #include "game/mobs/SwitchThorn.h"
@@ -46,6 +47,7 @@ void RegisterMobsTypes() {
     TypeRegistry::Add<AnimEvent>();
     TypeRegistry::Add<AnimationScale>();
     TypeRegistry::Add<Coin>();
+    TypeRegistry::Add<PathCoin>();
     TypeRegistry::Add<MoneyMountain>();
     TypeRegistry::Add<MoneyMountainUI>();
     TypeRegistry::Add<Treasure>();

@@ -150,6 +150,15 @@ std::vector<float> SoundSynth::HeavyHit() {
 }
 
 std::vector<float> SoundSynth::Coin() { return Tones({{988, 0.8f}, {1319, 1.0f}}, 0.07f, 0.12f); }
+// A coin taken on the path: a bright two-note ting with a high shimmer on top.
+std::vector<float> SoundSynth::CoinPickup() {
+    std::vector<float> s = Tones({{1568, 0.8f}, {2093, 1.0f}}, 0.06f, 0.16f);
+    const std::vector<float> shimmer = Tones({{3136, 0.5f}, {3520, 0.4f}, {4186, 0.3f}}, 0.03f, 0.08f);
+    const size_t at = Samples(0.06f);
+    for (size_t i = 0; i < shimmer.size() && at + i < s.size(); ++i) s[at + i] += shimmer[i] * 0.35f;
+    Normalise(s, 0.8f);
+    return s;
+}
 std::vector<float> SoundSynth::Select() { return Tones({{660, 1.0f}, {880, 0.8f}}, 0.05f, 0.06f); }
 std::vector<float> SoundSynth::Success() { return Tones({{523, 0.9f}, {659, 0.9f}, {784, 1.0f}}, 0.09f, 0.18f); }
 // The world map opening or a level icon lighting: a rising chime.
@@ -662,6 +671,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"whoosh", SoundSynth::Whoosh},       {"crack", SoundSynth::Crack},
         {"hit", SoundSynth::Hit},             {"hit_heavy", SoundSynth::HeavyHit},
         {"coin", SoundSynth::Coin},           {"click", SoundSynth::Click},
+        {"coin_pickup", SoundSynth::CoinPickup},
         {"select", SoundSynth::Select},       {"alert", SoundSynth::Alert},
         {"success", SoundSynth::Success},     {"alarm", SoundSynth::Alarm},
         {"explosion", SoundSynth::Explosion}, {"fire_loop", SoundSynth::FireLoop},

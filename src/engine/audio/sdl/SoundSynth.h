@@ -31,6 +31,7 @@ public:
     static std::vector<float> Hit();
     static std::vector<float> HeavyHit();
     static std::vector<float> Coin();
+    static std::vector<float> CoinPickup();
     static std::vector<float> Click();
     static std::vector<float> Select();
     static std::vector<float> Alert();
