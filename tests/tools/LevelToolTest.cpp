@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/levels/Section.h"
 #include "game/levels/SectionEntry.h"
 #include "game/mobs/RocketGun.h"
+#include "tools/level/CoinPlacer.h"
 #include "tools/level/DescriptionLines.h"
 #include "tools/level/LevelDescriptionReader.h"
 #include "tools/level/LevelLayout.h"
@@ -215,6 +217,66 @@ TEST_F(LevelTemplateTest, EveryColliderIsTerrainAndAJumpLeavesAGap) {
     EXPECT_EQ(std::find(walks.begin(), walks.end(), "Walk1"), walks.end());
     scene.DestroyImmediate(root);
 }
+
+
+
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * t));
+}
+
+// Every shipped level's description, laid with three coins.
+TEST(CoinPlacerTest, CoinsLieInReachOfTheStandAndOffEveryEnemysWayIn) {
+    int levels = 0;
+    for (const char* world : {"meadow", "desert", "volcano"}) {
+        for (int n = 1; n <= 10; ++n) {
+            const std::string file = std::string("levels/") + world + "/level" + (n < 10 ? "0" : "") +
+                                     std::to_string(n) + ".level";
+            const tools::LevelDescription level =
+                tools::LevelDescriptionReader::ReadFile((std::filesystem::path(LASHFALL_CONTENT_DIR) / file).string(), file);
+            const tools::CoinPlacer placer(level, "props/coin/meadow.json", 3);
+            const tools::CoinPlacer again(level, "props/coin/meadow.json", 3);
+            int laid = 0;
+            for (size_t i = 0; i < level.sections.size(); ++i) {
+                const auto spot = placer.SpotOf(i);
+                EXPECT_EQ(spot, again.SpotOf(i)) << file << " section " << i << ": the same every time";
+                if (!spot) continue;
+                ++laid;
+                const tools::SectionDescription& s = level.sections[i];
+                EXPECT_FALSE(s.spawns.empty()) << file << " section " << i << ": only where enemies come";
+                // The strike reaches 10 from the eyes, 1.6 over the stand; the coin hangs 0.5 up.
+                EXPECT_LT(glm::length(Vec3(spot->x, 1.1f, spot->y)), 10.0f) << file << " section " << i;
+                EXPECT_GE(spot->y, tools::CoinPlacer::kNearest) << file << " section " << i;
+                for (const tools::SpawnDescription& spawn : s.spawns) {
+                    EXPECT_GE(DistanceToSegment(*spot, spawn.at, {0, tools::LevelLayout::kTargetAhead}),
+                              tools::CoinPlacer::kWayClearance)
+                        << file << " section " << i << " spawn line " << spawn.line;
+                }
+                const auto json = placer.CoinsOf(i);
+                ASSERT_FALSE(json.is_null());
+                EXPECT_EQ(json["children"][0]["template"], "props/coin/meadow.json");
+            }
+            EXPECT_GE(laid, 1) << file;
+            EXPECT_LE(laid, 3) << file;
+            ++levels;
+        }
+    }
+    EXPECT_EQ(levels, 30);
+}
+
+TEST(CoinPlacerTest, ALookThatLaysCoinsWithoutACoinTemplateIsAFault) {
+    try {
+        tools::LookDescriptionReader::Read(tools::DescriptionLines(
+            "test.look", "material top a\nmaterial side b\nmaterial path c\nmaterial pillar d\nfinish e\ncoins 2\n"));
+        ADD_FAILURE() << "coins with nothing to lay";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "test.look");
+        EXPECT_EQ(e.where(), "coins");
+    }
+}
+
 
 }  // namespace
 }  // namespace lf::test

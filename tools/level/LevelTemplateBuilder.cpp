@@ -37,7 +37,8 @@ float LevelTemplateBuilder::PlaceClearance(const std::string& kind) {
 }
 
 LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const LookDescription& look)
-    : level_(level), look_(look), layout_(level), pieces_(look, level.seed), scatter_(look, layout_, level.seed) {
+    : level_(level), look_(look), layout_(level), pieces_(look, level.seed), scatter_(look, layout_, level.seed),
+      coins_(level, look.places.count("coin") ? look.places.at("coin").templatePath : "", look.coinsPerLevel) {
     const auto& path = layout_.path();
     for (size_t k = 0; k + 1 < path.size(); ++k) scatter_.KeepClear(path[k].position, path[k + 1].position, 2.0f);
     for (size_t i = 0; i < level_.sections.size(); ++i) {
@@ -53,6 +54,7 @@ LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const 
             if (p.kind == "gun") scatter_.KeepClear(f.origin, f.ToWorld(p.at), 3.0f);
         }
         if (isFinish) scatter_.KeepClear(f.origin, f.ToWorld({0, LevelLayout::kFinishStand + 4}), 3.0f);
+        if (const auto coin = coins_.SpotOf(i)) scatter_.KeepClear(f.ToWorld(*coin), f.ToWorld(*coin), 1.0f);
     }
 }
 
@@ -108,6 +110,7 @@ Json LevelTemplateBuilder::SectionObject(size_t i) {
     children.push_back({{"name", "Target"}, {"position", V(Local({0, LevelLayout::kTargetAhead}))}});
     if (!level_.sections[i].spawns.empty()) children.push_back({{"name", "Spawns"}, {"children", Spawns(i)}});
     if (!level_.sections[i].placeholders.empty()) children.push_back({{"name", "Props"}, {"children", Props(i)}});
+    if (Json coins = coins_.CoinsOf(i); !coins.is_null()) children.push_back(coins);
     children.push_back({{"name", "Terrain"}, {"children", Terrain(i)}});
     if (i + 1 == level_.sections.size()) {
         for (const Json& extra : FinishExtras()) children.push_back(extra);

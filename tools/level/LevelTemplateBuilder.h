@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tools/level/CoinPlacer.h"
 #include "tools/level/LevelDescription.h"
 #include "tools/level/LevelLayout.h"
 #include "tools/level/LookDescription.h"
@@ -54,6 +55,7 @@ private:
     LevelLayout layout_;
     TerrainPieces pieces_;
     SceneryScatter scatter_;
+    CoinPlacer coins_;
 };
 
 }  // namespace lf::tools

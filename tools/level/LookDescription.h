@@ -39,6 +39,7 @@ struct LookDescription {
     std::vector<SceneryChoice> scenery;
     std::vector<SceneryChoice> backdrop;
     std::map<std::string, PlaceChoice> places;  // kinds without one stay empty places
+    int coinsPerLevel = 0;       // coins the tool lays in a level (the "coin" place's template)
 };
 
 }  // namespace lf::tools

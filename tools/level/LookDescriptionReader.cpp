@@ -24,6 +24,9 @@ LookDescription LookDescriptionReader::Read(const DescriptionLines& lines) {
         if (path->empty()) throw ContentError(look.file, std::string("material ") + role, "the look names no such material");
     }
     if (look.finishTemplate.empty()) throw ContentError(look.file, "finish", "the look names no finish gate");
+    if (look.coinsPerLevel > 0 && !look.places.count("coin")) {
+        throw ContentError(look.file, "coins", "the look lays coins but places no coin template ('place coin ...')");
+    }
     return look;
 }
 
@@ -36,7 +39,8 @@ void LookDescriptionReader::Statement(const DescriptionLines& lines, const Descr
         lines.Expect(line, 2, 3);
         const auto& kinds = PropKinds();
         const std::string& kind = line.words[1];
-        if (kind != "gun" && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+        const bool isToolPlaced = kind == "gun" || kind == "coin";
+        if (!isToolPlaced && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
             lines.Fail(line, "'place' fills no kind of place named '" + kind + "'");
         }
         look.places[line.words[1]] = {line.words[2], line.words.size() == 4 ? line.words[3] : ""};
@@ -50,6 +54,7 @@ void LookDescriptionReader::Statement(const DescriptionLines& lines, const Descr
     if (key == "pathwidth") return void(look.pathWidth = lines.Number(line, 1));
     if (key == "density") return void(look.sceneryPerSection = lines.WholeNumber(line, 1));
     if (key == "backdrops") return void(look.backdropCount = lines.WholeNumber(line, 1));
+    if (key == "coins") return void(look.coinsPerLevel = lines.WholeNumber(line, 1));
     lines.Fail(line, "unknown statement '" + key + "'");
 }
 
