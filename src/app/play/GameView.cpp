@@ -25,6 +25,7 @@
 #include "game/player/Aim.h"
 #include "game/mobs/Enemy.h"
 #include "game/mobs/MobParameter.h"
+#include "game/mobs/PathCoin.h"
 #include "game/player/Player.h"
 #include "game/weapons/Weapon.h"
 
@@ -209,6 +210,26 @@ bool GameView::isInSight(const AimMarker& zone) {
     const GameObject* g = hit.gameObject();
     const AimMarker* struck = g ? g->GetComponent<AimMarker>() : nullptr;
     return struck && struck->mobParameter.get() == zone.mobParameter.get();
+}
+
+AimMarker* GameView::NearestCoin() {
+    Section* section = CurrentSection();
+    const std::optional<Vec3> from = PlayerPosition();
+    const Transform* coins = section ? section->transform().Find("Coins") : nullptr;
+    if (!coins || !from) return nullptr;
+    AimMarker* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Transform* t : coins->children()) {
+        const PathCoin* coin = t->gameObject().GetComponent<PathCoin>();
+        if (!coin || coin->isTaken || !coin->coinCol) continue;
+        AimMarker* zone = coin->coinCol->gameObject().GetComponent<AimMarker>();
+        if (!zone || !isSeenAt(*zone)) continue;
+        const float d = glm::length(AimPoint(*zone) - *from);
+        if (d >= bestDistance) continue;
+        best = zone;
+        bestDistance = d;
+    }
+    return best;
 }
 
 AimMarker* GameView::MainZone(const MobParameter& mob) {

@@ -53,6 +53,9 @@ public:
     // target, and a world point on the screen as that view will show it.
     static Quat TurnedView(float seconds);
     static Vec3 ScreenAfterTurn(const Vec3& world, float seconds);
+    // The zone of the nearest coin still lying in the current section that a
+    // finger can touch (on the screen, nothing in front of it).
+    static AimMarker* NearestCoin();
     // The mob whose hit zone the weapon holds, if any.
     static MobParameter* HeldMob();
     // Element 0 of the mob's hit zones: the one that carries the body.

@@ -296,6 +296,8 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
         t.isBeyondHeld = true;
     } else if (name == "bullet") {
         t.type = TypeTarget::Bullet;
+    } else if (name == "coin") {
+        t.type = TypeTarget::Coin;
     } else if (name == "beyond edge") {
         t.type = TypeTarget::BeyondEdge;
     } else if (name == "screen centre" || name == "screen center") {
@@ -304,7 +306,7 @@ ScenarioTarget ScenarioLoader::NamedTarget(const std::string& name, const std::s
     } else {
         Fail(at, "unknown target '" + name +
                      "'; expected 'enemy head', 'enemy main zone', 'other enemy main zone', 'enemy beyond held', 'bullet', "
-                     "'beyond edge', 'screen centre', [x, y] or an object");
+                     "'coin', 'beyond edge', 'screen centre', [x, y] or an object");
     }
     return t;
 }

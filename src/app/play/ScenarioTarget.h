@@ -9,10 +9,10 @@ namespace lf {
 // Where a scenario puts the finger: a fixed screen point, or a place found
 // in the running scene when the step comes (a UI object, a part of the
 // nearest live enemy, a point past the terrain's edge, the bullet flying at
-// the player) and seen through the
+// the player, a coin lying in the section) and seen through the
 // camera. Screen points are pixels from the bottom-left corner.
 struct ScenarioTarget {
-    enum class TypeTarget { Pixels, ScreenFraction, Ui, EnemyHead, EnemyMainZone, BeyondEdge, Bullet };
+    enum class TypeTarget { Pixels, ScreenFraction, Ui, EnemyHead, EnemyMainZone, BeyondEdge, Bullet, Coin };
 
     TypeTarget type = TypeTarget::Pixels;
     Vec2 point{0, 0};     // Pixels: pixels; ScreenFraction: 0..1 of the screen

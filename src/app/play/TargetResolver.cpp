@@ -75,6 +75,10 @@ std::optional<Vec3> WorldPlace(const ScenarioTarget& target, Scene& scene) {
             const AimMarker* bullet = GameView::IncomingBullet();
             return bullet ? std::optional<Vec3>(GameView::AimAhead(*bullet, HoldLead(scene))) : std::nullopt;
         }
+        case TypeTarget::Coin: {
+            const AimMarker* coin = GameView::NearestCoin();
+            return coin ? std::optional<Vec3>(GameView::AimPoint(*coin)) : std::nullopt;
+        }
         default: return std::nullopt;
     }
 }
