@@ -25,7 +25,7 @@ void Weapon::ReleaseTarget() {
     if (mob && mob->typeMob != TypeMarker::Switch) {
         if (zone->objectRb) zone->objectRb->SetFreezeRotation(false);
         mob->SetRagdoll(false);
-        if (zone->whipCircleGo) zone->whipCircleGo->SetActive(false);
+        if (isRingShown() && zone->whipCircleGo) zone->whipCircleGo->SetActive(false);
         OnReleaseRingHidden(*mob);
         mob->camTargetT = mob->bodyT;
         mob->isAim = false;

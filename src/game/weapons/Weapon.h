@@ -75,6 +75,10 @@ protected:
     // go (no longer aimed at nor dragged).
     virtual void OnReleaseRingHidden(MobParameter& mob) { (void)mob; }
     virtual void OnReleaseLetGo(MobParameter& mob) { (void)mob; }
+    // Whether the weapon shows the ring on the zone it holds and hides it
+    // when it lets go or the grip moves; a kind drawing its own grip leaves
+    // rings alone.
+    virtual bool isRingShown() const { return true; }
 
 public:
 

@@ -201,14 +201,14 @@ void Whip::TakeOffArmor() {
     zone->TakeOffArmor();
     MobParameter* mob = zone->mobParameter.get();
     if (!mob) return;
-    if (mob->typeMob != TypeMarker::Switch && zone->whipCircleGo) zone->whipCircleGo->SetActive(false);
+    if (isRingShown() && mob->typeMob != TypeMarker::Switch && zone->whipCircleGo) zone->whipCircleGo->SetActive(false);
     if (mob->isLive()) Haptics::Light();
     AimMarker* main = mob->aimMarkers.empty() ? nullptr : mob->aimMarkers.front().get();
     if (!main) return;
     // The part the armour came off is no longer held: it turns freely again.
     if (main != zone && zone->objectRb) zone->objectRb->SetFreezeRotation(false);
     targetAimMarker = main;
-    if (main->whipCircleGo) main->whipCircleGo->SetActive(true);
+    if (isRingShown() && main->whipCircleGo) main->whipCircleGo->SetActive(true);
     HoldZone(*main);
 }
 

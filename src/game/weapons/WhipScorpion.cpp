@@ -106,6 +106,7 @@ void WhipScorpion::Sting(AimMarker& zone, MobParameter& mob) {
     if (!isZoneThere(held)) return EndAttack();
     Player* player = CurrentPlayer();
     if (player && player->aimMobParameter) player->aimMobParameter->TakeOffShield();
+    // Armour and carried objects come off at the sting, not by a drag's angle.
     if (zone.isArmor) TakeOffArmor();
     if (targetAimMarker && targetAimMarker->isDOObject) TakeOffDOObject();
     AimMarker* gripped = targetAimMarker.get();
@@ -127,33 +128,6 @@ void WhipScorpion::PressSwitch(AimMarker& zone) {
     SpawnEffect(effectHit0Go, &zone);
     Log::Info("switch stung: {}", zone.gameObject().name);
     EndAttack();
-}
-
-// Armour comes off at the sting, not by the drag's angle, and the grip moves
-// to the mob's main zone; the chain shows no ring.
-void WhipScorpion::TakeOffArmor() {
-    AimMarker* zone = targetAimMarker.get();
-    if (!zone || !zone->isArmor) return;
-    zone->TakeOffArmor();
-    MobParameter* mob = zone->mobParameter.get();
-    if (!mob) return;
-    if (mob->isLive()) Haptics::Light();
-    AimMarker* main = mob->aimMarkers.empty() ? nullptr : mob->aimMarkers.front().get();
-    if (!main) return;
-    // The part the armour came off is no longer held: it turns freely again.
-    if (main != zone && zone->objectRb) zone->objectRb->SetFreezeRotation(false);
-    targetAimMarker = main;
-    HoldZone(*main);
-}
-
-void WhipScorpion::TakeOffDOObject() {
-    AimMarker* zone = targetAimMarker.get();
-    if (!zone || !zone->isDOObject) return;
-    zone->TakeOffDOObject();
-    MobParameter* mob = zone->mobParameter.get();
-    if (!mob) return;
-    if (mob->isLive()) Haptics::Light();
-    HoldZone(*zone);
 }
 
 // The reel: the sting comes back to a unit in front of the root carrying
@@ -202,26 +176,11 @@ void WhipScorpion::EndAttack() {
     if (!IsAim() || isEndAttackAnim) return;
     isEndAttack = true;
     if (!isSetTarget) return;
-    AimMarker* zone = targetAimMarker.get();
-    MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
-    if (mob && mob->typeMob != TypeMarker::Switch) LetGo(*zone, *mob);
+    ReleaseTarget();
     isSetDrag = false;
     StartRoutine(SetEndAttackAnim(IsDrag()));
     targetAimMarker = nullptr;
     isEndAttack = false;
-}
-
-void WhipScorpion::LetGo(AimMarker& zone, MobParameter& mob) {
-    if (zone.objectRb) zone.objectRb->SetFreezeRotation(false);
-    mob.SetRagdoll(false);
-    mob.camTargetT = mob.bodyT;
-    mob.isAim = false;
-    mob.SetDrag(false);
-    Player* player = CurrentPlayer();
-    if (player && player->aimMobParameter) {
-        if (player->aimMobParameter->IsShield()) player->aimMobParameter->onMove.Invoke(true);
-        player->aimMobParameter = nullptr;
-    }
 }
 
 // The retraction: a body dragged to the end is thrown, then the sting comes
@@ -310,53 +269,21 @@ void WhipScorpion::SetStingForward(const Vec3& forward) {
     if (endChainT && glm::length(forward) > 0) endChainT->SetForward(forward);
 }
 
-void WhipScorpion::VisitFields(FieldVisitor& v) {
-    Weapon::VisitFields(v);
-    v("whipT", whipT);
+void WhipScorpion::VisitEffectFields(FieldVisitor& v) {
     v("endChainT", endChainT);
     v("midleChainT", midleChainT);
-    v("whipStartDirT", whipStartDirT);
-    v("rotationSpeed", rotationSpeed);
-    v("aimDirection", aimDirection);
-    v("targetVelocity", targetVelocity);
-    v("targetSpeed", targetSpeed);
-    v("targetKofMin", targetKofMin);
-    v("targetKofMax", targetKofMax);
-    v("whipMoveSpeed", whipMoveSpeed);
-    v("forearmT", forearmT);
-    v("whipPositionT", whipPositionT);
-    v("nextWhipPosition", nextWhipPosition);
-    v("damage", damage);
-    v("damageDirection", damageDirection);
-    v("effectHit0Go", effectHit0Go);
-    v("effectHit1Go", effectHit1Go);
     v("chain", chain);
     v("kickAs", kickAs);
     v("endKickAc", endKickAc);
-    v("isTarget", isTarget);
-    v("isEndAttack", isEndAttack);
-    v("offsethitPoint", offsethitPoint);
-    v("isSetTarget", isSetTarget);
-    v("currentEffectHitGo", currentEffectHitGo);
+}
+
+void WhipScorpion::VisitStateFields(FieldVisitor& v) {
     v("timeAnimKof", timeAnimKof);
     v("isStartAttackAnim", isStartAttackAnim);
     v("isSetDrag", isSetDrag);
     v("isDragAnim", isDragAnim);
     v("forceKof", forceKof);
     v("isEndAttackAnim", isEndAttackAnim);
-    v("isTakeOffArmor", isTakeOffArmor);
-    v("isTakeOffDOObject", isTakeOffDOObject);
-    v("offsetTargetPosition", offsetTargetPosition);
-    v("pointT", pointT);
-    v("isLive", isLive);
-}
-
-void WhipScorpion::VisitOperations(OperationVisitor& v) {
-    Weapon::VisitOperations(v);
-    v("SetTarget", this, &WhipScorpion::SetTarget);
-    v("EndAttack", this, &WhipScorpion::EndAttack);
-    v("TakeOffArmor", this, &WhipScorpion::TakeOffArmor);
-    v("TakeOffDOObject", this, &WhipScorpion::TakeOffDOObject);
 }
 
 }  // namespace lf

@@ -42,11 +42,12 @@ public:
     void EndAttack() override;
     // Contact, one physics step after the shot.
     void SetTarget() override;
-    void TakeOffArmor();
-    void TakeOffDOObject();
 
-    void VisitFields(FieldVisitor& v) override;
-    void VisitOperations(OperationVisitor& v) override;
+protected:
+    // The chain draws the grip itself: the zones' rings stay as they are.
+    bool isRingShown() const override { return false; }
+    void VisitEffectFields(FieldVisitor& v) override;
+    void VisitStateFields(FieldVisitor& v) override;
 
 private:
     Routine SetStartAttackAnim();
@@ -64,8 +65,6 @@ private:
     void SetChainMiddle(float localZ);
     void SetStingForward(const Vec3& forward);
     Vec3 RootPosition() const;
-    // The base whip's release of a held zone, leaving its ring alone.
-    void LetGo(AimMarker& zone, MobParameter& mob);
 };
 
 }  // namespace lf
