@@ -14,17 +14,12 @@ namespace lf {
 
 namespace {
 
-int Fail(const char* what) {
-    std::cerr << what << "\n";
-    return 1;
-}
-
 int ShootRatePrompt(ShotSession& run, const std::string& file) {
     RateUsManager* rate = UiManager::ins ? UiManager::ins->rateUsManager.get() : nullptr;
-    if (!rate) return Fail("no rate prompt in the scene");
+    if (!rate) return ShotSession::Fail("no rate prompt in the scene");
     rate->Active(true);
     run.Step(10);
-    if (!run.TapUi("/Hud/RateUs/Rating/Star4")) return Fail("no fourth star");
+    if (!run.TapUi("/Hud/RateUs/Rating/Star4")) return ShotSession::Fail("no fourth star");
     // Before the answer comes: the stars lit and the face that goes with them.
     run.Step(10, file);
     return 0;
@@ -34,16 +29,18 @@ int ShootRatePrompt(ShotSession& run, const std::string& file) {
 // and the tenth kill, whose toast slides in.
 int ShootMissions(ShotSession& run, const CollectionShots::Options& options) {
     MissionManager* missions = MissionManager::Of();
-    if (!missions) return Fail("no missions in the scene");
+    if (!missions) return ShotSession::Fail("no missions in the scene");
     for (int i = 0; i < 3; ++i) missions->AddHeadshot();
     missions->AddViewAds();
     for (int i = 0; i < 10; ++i) missions->AddKillEnemy();
     run.Step(40, options.toastFile);
     const Notification* toast = NotificationManager::ins ? NotificationManager::ins->mission.get() : nullptr;
-    if (!run.StepUntil([&] { return !toast || !toast->isShow; }, 60 * 5)) return Fail("the toast never left");
-    if (!run.TapUi("/Hud/MissionButton")) return Fail("no missions button");
+    if (!run.StepUntil([&] { return !toast || !toast->isShow; }, 60 * 5)) {
+        return ShotSession::Fail("the toast never left");
+    }
+    if (!run.TapUi("/Hud/MissionButton")) return ShotSession::Fail("no missions button");
     run.Step(20, options.missionsFile);
-    if (!run.TapUi("/Hud/Missions/Card/Close")) return Fail("no close button on the missions panel");
+    if (!run.TapUi("/Hud/Missions/Card/Close")) return ShotSession::Fail("no close button on the missions panel");
     run.Step(10);
     return 0;
 }
@@ -51,13 +48,13 @@ int ShootMissions(ShotSession& run, const CollectionShots::Options& options) {
 // Two gems won from chests, the second worn.
 int ShootGems(ShotSession& run, const std::string& file) {
     GemManager* gems = GemManager::ins.get();
-    if (!gems) return Fail("no gem panel in the scene");
+    if (!gems) return ShotSession::Fail("no gem panel in the scene");
     for (int i = 0; i < 6; ++i) gems->AddGemProgress();
-    if (!run.TapUi("/Hud/LevelPanel/Menu/GemButton")) return Fail("no gem button");
+    if (!run.TapUi("/Hud/LevelPanel/Menu/GemButton")) return ShotSession::Fail("no gem button");
     run.Step(20);
-    if (!run.TapUi("/Hud/Gems/Card/Slots/Slot1")) return Fail("no second slot");
+    if (!run.TapUi("/Hud/Gems/Card/Slots/Slot1")) return ShotSession::Fail("no second slot");
     run.Step(10, file);
-    if (!run.TapUi("/Hud/Gems/Card/Close")) return Fail("no close button on the gem panel");
+    if (!run.TapUi("/Hud/Gems/Card/Close")) return ShotSession::Fail("no close button on the gem panel");
     run.Step(20);
     return 0;
 }

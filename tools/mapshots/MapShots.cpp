@@ -14,12 +14,6 @@ namespace lf {
 namespace {
 
 constexpr int kBonusLevel = 5;  // its win offers the bonus level
-constexpr int kSecond = 60;     // frames
-
-int Fail(const char* what) {
-    std::cerr << what << "\n";
-    return 1;
-}
 
 Map* WorldMap() {
     GameLogic* logic = GameLogic::ins.get();
@@ -30,13 +24,14 @@ Map* WorldMap() {
 
 int MapShots::Run(const ShotSession::Options& session, const Options& options) {
     ShotSession run(session);
-    run.Step(kSecond, options.barFile);
+    run.Step(ShotSession::kSecond, options.barFile);
     Map* map = WorldMap();
-    if (!map) return Fail("no world map in the scene");
+    if (!map) return ShotSession::Fail("no world map in the scene");
 
     map->Active(0, true);
-    if (!run.StepUntil([&] { return map->buttonNextGo && map->buttonNextGo->activeSelf(); }, 10 * kSecond)) {
-        return Fail("the map never offered its Next button");
+    const auto isNextShown = [&] { return map->buttonNextGo && map->buttonNextGo->activeSelf(); };
+    if (!run.StepUntil(isNextShown, 10 * ShotSession::kSecond)) {
+        return ShotSession::Fail("the map never offered its Next button");
     }
     run.Step(40, options.mapFile);
 
@@ -45,7 +40,9 @@ int MapShots::Run(const ShotSession::Options& session, const Options& options) {
     if (UiManager::ins) UiManager::ins->SetLevel(kBonusLevel);
     map->Active(0, true);
     const auto isOffered = [&] { return map->exclusivePanelAnim && map->exclusivePanelAnim->GetBool("isActive"); };
-    if (!run.StepUntil(isOffered, 10 * kSecond)) return Fail("the map never offered the bonus level");
+    if (!run.StepUntil(isOffered, 10 * ShotSession::kSecond)) {
+        return ShotSession::Fail("the map never offered the bonus level");
+    }
     run.Step(40, options.offerFile);
     std::cout << "screenshots: " << options.barFile << ", " << options.mapFile << ", " << options.offerFile << "\n";
     return 0;

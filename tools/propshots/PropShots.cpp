@@ -37,8 +37,7 @@ int PropShots::Run(const Options& options) {
     }
     PropPoint(at, options.prop);
     run.Tap(at);
-    run.Step(options.afterFrames, options.shotFile);
-    std::cout << "screenshot: " << options.shotFile << "\n";
+    run.Shoot(options.afterFrames, options.shotFile);
     return 0;
 }
 

@@ -60,10 +60,7 @@ int RocketShots::Run(const Options& options) {
     const auto isReady = [] {
         return GameView::isPlaying() && GameView::isStrikeReady() && GameView::LiveEnemies().size() >= 2 && RocketWhip();
     };
-    if (!run.StepUntil(isReady, 900)) {
-        std::cerr << "no bonus level with enemies to mark\n";
-        return 1;
-    }
+    if (!run.StepUntil(isReady, 900)) return ShotSession::Fail("no bonus level with enemies to mark");
     run.Step(40);
     Vec2 at;
     if (!NearestEnemyPoint(at)) return 1;

@@ -10,40 +10,43 @@ namespace lf {
 
 namespace {
 
-int Fail(const std::string& what) {
-    std::cerr << what << "\n";
-    return 1;
-}
-
 WeaponManager* Shop() { return GameLogic::ins ? GameLogic::ins->weaponManager.get() : nullptr; }
 
 int ShootShop(ShotSession& run, const ShopShots::Options& o) {
-    if (!run.TapUi("/Hud/ShopButton")) return Fail("no shop button on the menu");
+    if (!run.TapUi("/Hud/ShopButton")) return ShotSession::Fail("no shop button on the menu");
     run.Step(20);
     // One whip won already, so the page shows every state a card can take.
-    if (!run.TapUi("/Hud/Shop/Card/Draw")) return Fail("no draw button in the shop");
-    if (!run.StepUntil([] { return Shop() && !Shop()->isUnlockItemRandomAnim; }, 600)) return Fail("the draw never ended");
+    if (!run.TapUi("/Hud/Shop/Card/Draw")) return ShotSession::Fail("no draw button in the shop");
+    if (!run.StepUntil([] { return Shop() && !Shop()->isUnlockItemRandomAnim; }, 600)) {
+        return ShotSession::Fail("the draw never ended");
+    }
     run.Step(20, o.shopFile);
     return 0;
 }
 
 int ShootDraw(ShotSession& run, const ShopShots::Options& o) {
-    if (!run.TapUi("/Hud/Shop/Card/Draw")) return Fail("no draw button in the shop");
+    if (!run.TapUi("/Hud/Shop/Card/Draw")) return ShotSession::Fail("no draw button in the shop");
     // Part way through the highlight, while it runs across the candidates.
     run.Step(28, o.drawFile);
-    if (!run.StepUntil([] { return Shop() && !Shop()->isUnlockItemRandomAnim; }, 600)) return Fail("the draw never ended");
+    if (!run.StepUntil([] { return Shop() && !Shop()->isUnlockItemRandomAnim; }, 600)) {
+        return ShotSession::Fail("the draw never ended");
+    }
     run.Step(10);
     return 0;
 }
 
 int ShootUnlock(ShotSession& run, const ShopShots::Options& o) {
-    if (!run.TapUi("/Hud/Shop/Card/Close")) return Fail("no close button in the shop");
+    if (!run.TapUi("/Hud/Shop/Card/Close")) return ShotSession::Fail("no close button in the shop");
     run.Step(10);
     // What follows a won level's money: the panel opens and fills.
-    if (!UiManager::ins) return Fail("no HUD");
+    if (!UiManager::ins) return ShotSession::Fail("no HUD");
     UiManager::ins->EndAddMoneyAction();
-    if (!run.StepUntil([] { return Shop() && Shop()->isAnimUnlock; }, 120)) return Fail("the unlock panel never filled");
-    if (!run.StepUntil([] { return Shop() && !Shop()->isAnimUnlock; }, 600)) return Fail("the fill never ended");
+    if (!run.StepUntil([] { return Shop() && Shop()->isAnimUnlock; }, 120)) {
+        return ShotSession::Fail("the unlock panel never filled");
+    }
+    if (!run.StepUntil([] { return Shop() && !Shop()->isAnimUnlock; }, 600)) {
+        return ShotSession::Fail("the fill never ended");
+    }
     run.Step(20, o.unlockFile);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "tools/shots/ShotSession.h"
 
+#include <iostream>
+
 #include "app/GameScene.h"
 #include "app/StartOverride.h"
 #include "app/play/GameView.h"
@@ -8,6 +10,10 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/levels/EnemySpawn.h"
+#include "game/levels/Section.h"
+#include "game/mobs/Enemy.h"
+#include "game/mobs/MobParameter.h"
 
 namespace lf {
 
@@ -35,6 +41,24 @@ void ShotSession::Step(int frames, const std::string& shot) {
         loop_.Frame(kFrame);
         if (!shot.empty() && i == frames - 1) session_.WriteScreenshot(shot);
         session_.EndFrame();
+    }
+}
+
+void ShotSession::Shoot(int frames, const std::string& file) {
+    Step(frames, file);
+    std::cout << "screenshot: " << file << "\n";
+}
+
+int ShotSession::Fail(const std::string& what) {
+    std::cerr << what << "\n";
+    return 1;
+}
+
+void ShotSession::FellSection() {
+    Section* section = GameView::CurrentSection();
+    if (!section) return;
+    for (EnemySpawn& spawn : section->enemySpawns) {
+        if (spawn.enemy && spawn.enemy->mobParameter) spawn.enemy->mobParameter->SetLive(0);
     }
 }
 

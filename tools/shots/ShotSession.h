@@ -27,10 +27,20 @@ public:
         int height = 1280;
     };
 
+    static constexpr int kSecond = 60;  // frames at the fixed frame time
+
     explicit ShotSession(const Options& options);
+
+    // Says what went wrong on the error stream; the command's exit code for it.
+    static int Fail(const std::string& what);
+    // For pictures of what follows a fight rather than of the fight: the
+    // enemies of the section the player stands in fall at once.
+    static void FellSection();
 
     // Plays `frames` frames; a non-empty `shot` is written from the last one.
     void Step(int frames, const std::string& shot = "");
+    // Plays `frames` frames, writes `file` from the last one and names it on the output.
+    void Shoot(int frames, const std::string& file);
     // Plays until `done` holds, at most `limit` frames; whether it came.
     bool StepUntil(const std::function<bool()>& done, int limit);
     // A finger down on `at`, held two frames, then lifted.

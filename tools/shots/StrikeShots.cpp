@@ -42,8 +42,7 @@ int StrikeShots::Run(const Options& options) {
     ShotSession run(options.session);
     Vec2 at;
     if (!run.StartUntilStrike([&] { return EnemyPoint(at, options.zone); })) {
-        std::cerr << "no enemy to strike\n";
-        return 1;
+        return ShotSession::Fail("no enemy to strike");
     }
     EnemyPoint(at, options.zone);
     // A tap: the lash is photographed on its way, a few frames before it lands
