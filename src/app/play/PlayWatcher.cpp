@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "app/play/GameView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/collection/MissionManager.h"
 #include "game/collection/TrialWhip.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
+#include "game/levels/Level.h"
+#include "game/mobs/Bullet.h"
 #include "game/services/Analytics.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WhipRocket.h"
@@ -26,6 +30,18 @@ int StageNumber(const std::string& stage) {
 }
 
 double Rounded(double seconds) { return std::round(seconds * 1000) / 1000; }
+
+// A level is lost to a bullet that reached the player or else to an enemy's kick.
+const char* LossCause() {
+    const Level* level = GameLogic::ins ? GameLogic::ins->gameLevel.get() : nullptr;
+    const Transform* loose = level ? level->otherParentT.get() : nullptr;
+    if (!loose) return "enemy";
+    for (const Transform* child : loose->children()) {
+        const Bullet* bullet = child->gameObject().GetComponent<Bullet>();
+        if (bullet && bullet->isDoneTarget) return "bullet";
+    }
+    return "enemy";
+}
 
 }  // namespace
 
@@ -88,7 +104,10 @@ void PlayWatcher::ReadAnalytics(double now) {
         Level* l = Current();
         if (!l) continue;
         if (e.status == TypeProgressionStatus::Complete) l->result = "won";
-        if (e.status == TypeProgressionStatus::Fail) l->result = "lost";
+        if (e.status == TypeProgressionStatus::Fail) {
+            l->result = "lost";
+            l->lostTo = LossCause();
+        }
         l->ended = now;
     }
 }
@@ -120,6 +139,7 @@ nlohmann::ordered_json PlayWatcher::LevelsJson(double now) const {
         out.push_back({{"level", l.level},
                        {"bonus", l.bonus},
                        {"result", l.result},
+                       {"lostTo", l.lostTo.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(l.lostTo)},
                        {"seconds", Rounded((l.ended >= 0 ? l.ended : now) - l.began)},
                        {"strikes", l.strikes},
                        {"kills", l.kills},

@@ -12,7 +12,7 @@ class Scene;
 // started: its number, how it ended, how long it took (real seconds) and
 // the strikes, kills and head shots in it, the whip in hand, the rocket
 // volleys fired, the whip lent in it and whether
-// it was a bonus level. Levels are told apart by the
+// it was a bonus level, and for a lost one what ended it. Levels are told apart by the
 // game's own progression events (start, complete, fail); kills and head
 // shots come from the missions' counts, strikes from the weapon going into
 // a strike, the money from the counter (what the level's reward brought in
@@ -24,6 +24,7 @@ public:
         int level = 0;
         bool bonus = false;  // a bonus level, played for the level before it
         std::string result = "unfinished";  // "won", "lost"
+        std::string lostTo;  // a lost level: "bullet" (one reached the player) or "enemy" (a kick)
         double began = 0;
         double ended = -1;  // < 0: still running
         int strikes = 0;
