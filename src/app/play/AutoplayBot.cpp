@@ -12,6 +12,7 @@
 #include "app/play/TargetResolver.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/collection/MissionManager.h"
@@ -21,6 +22,7 @@
 #include "game/flow/UiManager.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
+#include "game/mobs/TypeDO.h"
 #include "game/player/Player.h"
 #include "game/weapons/Weapon.h"
 
@@ -39,7 +41,15 @@ constexpr float kHoldSeconds = 0.3;         // past the touch area's hold time
 constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within this
 constexpr float kThrowSeconds = 0.45f;
 constexpr float kShieldDragSeconds = 0.2f;  // the shield comes off at the drag's first move
-constexpr float kFlingSeconds = 0.15f;      // a gripped bullet is flung at once, before it reaches the eyes
+constexpr float kFlingSeconds = 0.5f;       // a gripped bolt is lined up on an enemy, let go at the latest after this
+constexpr float kLinedUpDegrees = 2.0f;     // and at once when it flies this near the enemy's middle
+// A bolt closer than this (real seconds from the eyes) is swatted with a
+// tap, which meets it sooner than a grip; so is one with another close
+// behind it, which a grip, a fling and the lash's return would leave no time for.
+constexpr float kSwatBelow = 0.5f;
+constexpr float kSecondBoltBelow = 1.1f;
+constexpr float kSwatSeconds = 0.03f;
+constexpr double kRetrySeconds = 0.03;      // after a missed bolt: at it again as soon as the lash is back
 constexpr float kThrowOffEdge = 0.3f;       // the chance, when a standing body is near an edge
 constexpr float kNearEdge = 1.5f;           // metres from the body to the edge: a short swing takes it over
 constexpr float kSwipePastEdge = 10;        // where the throw's drag aims, in metres past the edge
@@ -123,6 +133,16 @@ ScenarioTarget BulletTarget() {
     return t;
 }
 
+// The moves a bolt coming at the player cuts short: it comes first.
+bool isCutShortByBolt(const std::string& kind) {
+    return kind == "shield off" || kind == "throw off edge" || kind == "rocket volley";
+}
+
+// The hold check runs on game time: in slow motion it takes longer.
+float HoldSeconds() {
+    return kHoldSeconds / std::clamp(Time::timeScale(), 0.15f, 1.0f);
+}
+
 ScenarioStep Step(TypeAction action, std::vector<ScenarioTarget> targets, float seconds) {
     ScenarioStep s;
     s.action = action;
@@ -183,6 +203,7 @@ float AutoplayBot::Draw() {
 
 void AutoplayBot::BeforeFrame(GameSession& session) {
     const double now = session.runTime();
+    now_ = now;
     if (RunPlan(session)) return;
     const bool isLevelsDone = CheckFinished(now);
     if (isFinished_ || now < restUntil_) return;
@@ -196,6 +217,12 @@ void AutoplayBot::BeforeFrame(GameSession& session) {
 // True while a plan is still under way this frame.
 bool AutoplayBot::RunPlan(GameSession& session) {
     if (!player_) return false;
+    if (isPlanOver(session.runTime())) {
+        player_->LiftFinger(session.scene());
+        player_.reset();
+        restUntil_ = session.runTime() + kRetrySeconds;
+        return false;
+    }
     player_->BeforeFrame(session);
     if (!player_->isFinished()) return true;
     // A grip that never came: let go and think again.
@@ -203,6 +230,23 @@ bool AutoplayBot::RunPlan(GameSession& session) {
     player_.reset();
     restUntil_ = session.runTime() + kRestSeconds;
     return false;
+}
+
+// A plan to end at once: a slow move while a bolt comes at the player; a
+// held bolt lined up on its enemy (lifting the finger lets it go); a grip
+// at a bolt whose lash flew at something else (the bolt slipped past the
+// finger) or never left (the press came too soon), to be tried again.
+bool AutoplayBot::isPlanOver(double now) const {
+    if (isCutShortByBolt(planKind_)) return GameView::IncomingBullet() != nullptr && !GameView::isGripping();
+    if (planKind_ != "bullet") return false;
+    // Lined up: lifting the finger lets it go.
+    if (GameView::isGripping()) return GameView::FlingError() < kLinedUpDegrees;
+    const Weapon* weapon = GameView::PlayerWeapon();
+    if (!weapon) return false;
+    if (!weapon->IsAim()) return now - planBegan_ > planHold_ + 0.1;
+    const AimMarker* zone = weapon->targetAimMarker.get();
+    const MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
+    return !mob || mob->typeDO != TypeDO::Bullet;
 }
 
 bool AutoplayBot::CheckFinished(double now) {
@@ -250,11 +294,10 @@ void AutoplayBot::Fight(double now) {
         settledAt_ = now + kSettleSeconds;
         return;
     }
-    // A bolt comes first: the bot waits for the view to come round to it
-    // (the view swings toward what is nearest, and the strike's ray is cast
-    // through the turned view) rather than lash at an enemy meanwhile.
-    if (GameView::isStrikeReady() && GameView::IncomingBullet()) {
-        if (GameView::isViewSteady()) SendBack();
+    // A bolt comes first, at once: the finger follows it on the screen while
+    // the view swings round, so there is no waiting for the view to settle.
+    if (GameView::IncomingBullet()) {
+        if (GameView::isStrikeReady()) MeetBullet();
         return;
     }
     if (now >= settledAt_ && GameView::isStrikeReady() && !GameView::LiveEnemies().empty()) Attack();
@@ -398,9 +441,18 @@ bool AutoplayBot::CashInMission(Scene& scene) {
     return true;
 }
 
-// A shield stops taps: a drag tears it off first. A body standing near an
-// edge goes over it; otherwise the head, where one tap does the most.
+// A gunner aiming in reach goes down first, by the head: it shoots while
+// the others are still walking up. A shield stops taps: a drag tears it off
+// first. A body standing near an edge goes over it; otherwise the head,
+// where one tap does the most.
 void AutoplayBot::Attack() {
+    if (!isRocketWhip() && GameView::NearestGunner(kReach)) {
+        ScenarioTarget head = Enemy(TypeTarget::EnemyHead);
+        head.isGunnerFirst = true;
+        head.distance = kReach;
+        Begin("gunner", {Step(TypeAction::Tap, {head}, 0.05f)});
+        return;
+    }
     MobParameter* nearest = GameView::NearestLiveEnemy();
     const AimMarker* zone = nearest ? GameView::MainZone(*nearest) : nullptr;
     if (!zone || !isWithinReach(*zone)) return;
@@ -446,14 +498,30 @@ bool AutoplayBot::RocketVolley() {
     return true;
 }
 
+// The bolt nearest the eyes first: swatted when it is nearly there or
+// another comes close behind it, else gripped and sent back.
+void AutoplayBot::MeetBullet() {
+    const AimMarker* first = GameView::IncomingBullet();
+    if (!first) return;
+    const AimMarker* next = GameView::IncomingBullet(first);
+    const bool isPressed = GameView::SecondsToReach(*first) < kSwatBelow ||
+                           (next && GameView::SecondsToReach(*next) < kSecondBoltBelow);
+    if (!isPressed) return SendBack();
+    ScenarioStep swat = Step(TypeAction::Tap, {BulletTarget()}, kSwatSeconds);
+    swat.isFollow = true;
+    Begin("bullet swat", {swat});
+}
+
 // A bullet flying at the player is gripped before it arrives and flung at
 // an enemy standing beyond it: let go, it flies on away from the hand and
 // bursts on the first enemy it meets, so one nearer than the bolt is missed.
 void AutoplayBot::SendBack() {
-    ScenarioStep hold = Step(TypeAction::Hold, {BulletTarget()}, kHoldSeconds);
-    ScenarioTarget beyond = Enemy(TypeTarget::EnemyMainZone);
-    beyond.isBeyondHeld = true;
-    ScenarioStep fling = Step(TypeAction::Drag, {beyond}, kFlingSeconds);
+    ScenarioStep hold = Step(TypeAction::Hold, {BulletTarget()}, HoldSeconds());
+    hold.isFollow = true;
+    ScenarioTarget aim;
+    aim.type = TypeTarget::Fling;
+    ScenarioStep fling = Step(TypeAction::Drag, {aim}, kFlingSeconds);
+    fling.isFollow = true;
     fling.when.clauses.push_back({TypeClause::Gripping, "gripping"});
     fling.timeout = kGripTimeout;
     Begin("bullet", {hold, fling, Step(TypeAction::Release, {}, 0)});
@@ -485,6 +553,9 @@ void AutoplayBot::Begin(const char* kind, std::vector<ScenarioStep> steps) {
     }
     player_ = std::make_unique<ScenarioPlayer>(plan_);
     moves_[kind] = moves_.value(kind, 0) + 1;
+    planKind_ = kind;
+    planBegan_ = now_;
+    planHold_ = plan_.steps.front().action == TypeAction::Hold ? plan_.steps.front().seconds : 0;
 }
 
 }  // namespace lf

@@ -17,9 +17,10 @@ class Scene;
 
 // Plays the game as a player would, through the finger only: starts a
 // level with a tap, waits for the view to settle after a walk, goes for
-// the nearest enemy it can touch, grips bullets flying at it and flings them
-// back at the enemies, drags shields away, taps heads, throws
-// bodies standing near an edge over it, answers the rate prompt with a
+// bolts flying at it first (the nearest to the eyes gripped and lined up on
+// a gunner or an enemy beyond, or swatted when there is no time), then the
+// gunners aiming at it, then the nearest enemy it can touch: drags shields
+// away, taps heads, throws bodies standing near an edge over it, answers the rate prompt with a
 // seeded rating, cashes in completed missions in the menu, presses on
 // through the end screens (taking a treasure's reward plainly or, by its own
 // draw, for a watched video) and the world map (taking the bonus level for a
@@ -41,7 +42,7 @@ public:
     std::string endReason() const override { return "levels done"; }
 
     // Plans begun, by kind ("start", "button", "rate", "missions", "reward taken", "reward for a video",
-    // "head", "throw off edge", "shield off", "bullet", "trial keep", "trial return", "bonus taken",
+    // "head", "gunner", "throw off edge", "shield off", "bullet", "bullet swat", "trial keep", "trial return", "bonus taken",
     // "bonus skipped", "rocket volley").
     const nlohmann::ordered_json& moves() const { return moves_; }
     // How the lent whip's offer of the level (by its place in the run) was
@@ -68,7 +69,9 @@ private:
     bool CashInMission(Scene& scene);
     void Attack();
     bool RocketVolley();
+    void MeetBullet();
     void SendBack();
+    bool isPlanOver(double now) const;
     bool ThrowOffEdge(const AimMarker& zone, float nearerThan);
     void Begin(const char* kind, std::vector<ScenarioStep> steps);
     float Draw();
@@ -86,6 +89,10 @@ private:
     bool isBonusRefused_ = false;  // and none came
     std::optional<bool> isVideoChosen_;  // drawn once for each reward panel shown
     nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
+    std::string planKind_;   // the move under way
+    double planBegan_ = 0;   // when it began
+    double planHold_ = 0;    // how long its first step holds the finger down, if it does
+    double now_ = 0;         // the frame's run time
     int trialOffers_ = 0;
     std::map<int, std::string> trialAnswers_;  // by the level's place in the run
 };

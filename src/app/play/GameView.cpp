@@ -26,6 +26,7 @@
 #include "game/mobs/Enemy.h"
 #include "game/mobs/MobParameter.h"
 #include "game/mobs/PathCoin.h"
+#include "game/mobs/RocketGun.h"
 #include "game/player/Player.h"
 #include "game/weapons/Weapon.h"
 
@@ -35,8 +36,6 @@ namespace {
 
 // How much farther than the held body an enemy must stand to be in its way.
 constexpr float kBeyondMargin = 0.5f;
-// Degrees from the view to its goal under which it counts as come round.
-constexpr float kSteadyDegrees = 2.0f;
 
 constexpr int kEdgeDirections = 16;
 constexpr float kEdgeStep = 0.25f;
@@ -57,6 +56,17 @@ bool isOnScreen(const Vec3& screen) {
            screen.y <= static_cast<float>(Screen::height());
 }
 
+// Standing and aiming: woken, on its feet, with the gun in use and still
+// in its hand, the pose a player reads as a gun pointed at him.
+bool isAimingGunner(const Enemy& enemy) {
+    const MobParameter* mob = enemy.mobParameter.get();
+    const RocketGun* gun = enemy.rocketGun.get();
+    if (!mob || !gun || !mob->isLive() || mob->isRagdoll() || !enemy.isRocketGunActive()) return false;
+    const MobParameter* carried = gun->mobParameter.get();
+    const AimMarker* hand = carried && !carried->aimMarkers.empty() ? carried->aimMarkers[0].get() : nullptr;
+    return hand && hand->isDOObject;
+}
+
 }  // namespace
 
 Camera* GameView::ViewCamera() {
@@ -66,7 +76,7 @@ Camera* GameView::ViewCamera() {
     return Camera::main();
 }
 
-AimMarker* GameView::IncomingBullet() {
+AimMarker* GameView::IncomingBullet(const AimMarker* except) {
     Player* player = ThePlayer();
     const Camera* camera = ViewCamera();
     if (!player || !player->aim || !camera) return nullptr;
@@ -75,6 +85,7 @@ AimMarker* GameView::IncomingBullet() {
     float best = std::numeric_limits<float>::max();
     for (const auto& listed : player->aim->enemys) {
         AimMarker* zone = listed.get();
+        if (zone == except) continue;
         const MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
         if (!mob || mob->typeDO != TypeDO::Bullet || !mob->isLive()) continue;
         // Still at the muzzle the bolt rides on the carried layer, which no
@@ -89,6 +100,66 @@ AimMarker* GameView::IncomingBullet() {
         }
     }
     return nearest;
+}
+
+float GameView::SecondsToReach(const AimMarker& bullet) {
+    const Camera* camera = ViewCamera();
+    const Transform* root = bullet.transform().parent();
+    const Bullet* flying = root ? root->gameObject().GetComponent<Bullet>() : nullptr;
+    const float scale = Time::timeScale();
+    const float pace = flying ? flying->speed * scale * scale : 0;
+    if (!camera || pace <= 0) return std::numeric_limits<float>::max();
+    const float way = glm::distance(AimPoint(bullet), camera->transform().position()) - Bullet::kArriveDistance;
+    return std::max(way, 0.0f) / pace;
+}
+
+MobParameter* GameView::NearestGunner(float reach) {
+    Section* section = CurrentSection();
+    const Camera* camera = ViewCamera();
+    if (!section || !camera) return nullptr;
+    const Vec3 eye = camera->transform().position();
+    MobParameter* best = nullptr;
+    float bestDistance = reach;
+    for (const EnemySpawn& spawn : section->enemySpawns) {
+        const Enemy* enemy = spawn.enemy.get();
+        if (!enemy || !isAimingGunner(*enemy)) continue;
+        MobParameter* mob = enemy->mobParameter.get();
+        const AimMarker* head = Head(*mob);
+        const AimMarker* zone = MainZone(*mob);
+        if (!(head && isSeenAt(*head)) && !(zone && isSeenAt(*zone))) continue;
+        const float d = glm::distance(zone ? AimPoint(*zone) : mob->transform().position(), eye);
+        if (d >= bestDistance) continue;
+        best = mob;
+        bestDistance = d;
+    }
+    return best;
+}
+
+MobParameter* GameView::FlingTarget() {
+    MobParameter* gunner = NearestGunner(std::numeric_limits<float>::max());
+    return gunner && gunner != HeldMob() ? gunner : NearestLiveEnemyBeyondHeld();
+}
+
+std::optional<Vec3> GameView::FlingPoint(const Vec3& bolt) {
+    const Weapon* weapon = PlayerWeapon();
+    const MobParameter* enemy = FlingTarget();
+    const AimMarker* zone = enemy ? MainZone(*enemy) : nullptr;
+    if (!weapon || !weapon->weaponHandT || !zone) return std::nullopt;
+    const Vec3 hand = weapon->weaponHandT->position();
+    const Vec3 way = AimPoint(*zone) - hand;
+    if (glm::length(way) < 1e-4f) return std::nullopt;
+    return hand + glm::normalize(way) * glm::distance(bolt, hand);
+}
+
+float GameView::FlingError() {
+    const Weapon* weapon = PlayerWeapon();
+    const AimMarker* held = weapon ? weapon->targetAimMarker.get() : nullptr;
+    if (!held || !weapon->weaponHandT) return 180;
+    const Vec3 bolt = AimPoint(*held);
+    const std::optional<Vec3> onLine = FlingPoint(bolt);
+    if (!onLine) return 180;
+    const Vec3 hand = weapon->weaponHandT->position();
+    return math::Angle(bolt - hand, *onLine - hand);
 }
 
 Vec3 GameView::AimAhead(const AimMarker& zone, float seconds) {
@@ -254,11 +325,6 @@ bool GameView::isPlaying() { return GameLogic::ins && GameLogic::ins->isGame; }
 bool GameView::isWalking() {
     const Player* p = ThePlayer();
     return p && p->isMove;
-}
-
-bool GameView::isViewSteady() {
-    const Player* player = ThePlayer();
-    return !player || !player->isRotate || player->angle < kSteadyDegrees;
 }
 
 bool GameView::isStrikeReady() {

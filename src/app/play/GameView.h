@@ -44,8 +44,26 @@ public:
     // On the screen and in sight: a finger can touch it.
     static bool isSeenAt(const AimMarker& zone);
     // The hit zone of the bullet flying at the player nearest to the camera,
-    // among those still listed as the player's targets and seen on the screen.
-    static AimMarker* IncomingBullet();
+    // among those still listed as the player's targets and seen on the screen;
+    // with `except`, the nearest other than that one.
+    static AimMarker* IncomingBullet(const AimMarker* except = nullptr);
+    // Real seconds until a bullet flying at the eyes reaches them. Slow
+    // motion slows a bolt twice over: its steps come at the same real pace,
+    // each shortened by the time scale and moved by it again.
+    static float SecondsToReach(const AimMarker& bullet);
+    // The nearest live enemy of the current section that stands aiming the
+    // gun still in its hand and is seen on the screen, within `reach` of the
+    // camera; none when no such gunner is there.
+    static MobParameter* NearestGunner(float reach);
+    // What a bolt the whip holds is to be sent back at: the nearest gunner
+    // aiming, else the nearest enemy beyond the bolt.
+    static MobParameter* FlingTarget();
+    // The point at `bolt`'s distance from the weapon's hand on the line from
+    // the hand to the fling target: let go there, the bolt flies at it.
+    static std::optional<Vec3> FlingPoint(const Vec3& bolt);
+    // Degrees between where the held bolt would fly let go now and the fling
+    // target; 180 when nothing is held or there is no target.
+    static float FlingError();
     // Where a bullet's zone will be `seconds` of game time from now on its
     // straight flight (where it is, for a zone that is no bullet's).
     static Vec3 AimAhead(const AimMarker& zone, float seconds);
@@ -68,8 +86,6 @@ public:
     static bool isWalking();
     // The weapon at rest: a touch now would start a strike.
     static bool isStrikeReady();
-    // The view has all but come round to what it turns toward.
-    static bool isViewSteady();
     // The weapon holds a hit zone in its drag pose.
     static bool isGripping();
 

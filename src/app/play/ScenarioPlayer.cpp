@@ -135,15 +135,22 @@ bool ScenarioPlayer::Continue(GameSession& session, double now) {
     const bool isDue = now + 1e-9 >= stepBegan_ + step.seconds;
     switch (step.action) {
         case TypeAction::Tap:
+            if (step.isFollow) Follow(scene);
             if (!isDue) return false;
             finger_.Up(scene);
             return true;
         case TypeAction::Drag: {
             const float f = step.seconds > 0 ? static_cast<float>((now - stepBegan_) / step.seconds) : 1.0f;
-            finger_.Move(scene, PointAlongPath(std::min(f, 1.0f)));
+            if (step.isFollow) {
+                Follow(scene);
+            } else {
+                finger_.Move(scene, PointAlongPath(std::min(f, 1.0f)));
+            }
             return f >= 1.0f;
         }
         case TypeAction::Hold:
+            if (step.isFollow) Follow(scene);
+            return isDue;
         case TypeAction::Wait: return isDue;
         case TypeAction::Release:
         case TypeAction::Restart:
@@ -151,6 +158,15 @@ bool ScenarioPlayer::Continue(GameSession& session, double now) {
         case TypeAction::Fight: return ContinueFight(session);
     }
     return true;
+}
+
+// The finger, down, moves to where its target will be as the game reads
+// this frame's touch; a target gone from view leaves it where it is.
+void ScenarioPlayer::Follow(Scene& scene) {
+    const ScenarioStep& step = Current();
+    if (step.targets.empty()) return;
+    const std::optional<Vec2> at = TargetResolver::Resolve(step.targets.front(), scene, TargetResolver::TypeUse::Follow);
+    if (at) finger_.Move(scene, *at);
 }
 
 // The bot's moves, one frame at a time, until the step's end holds; a move

@@ -45,6 +45,7 @@ private:
     // True once the running step is over.
     bool Continue(GameSession& session, double now);
     bool ContinueFight(GameSession& session);
+    void Follow(Scene& scene);
     void Finish(double now);
     void Advance();
     void Log(double now);

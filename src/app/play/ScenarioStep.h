@@ -24,6 +24,10 @@ struct ScenarioStep {
     std::optional<float> timeout;         // the run ends if the step has not begun this long after it could
     std::vector<ScenarioTarget> targets;  // tap, hold, release: at most one; drag: the path
     float seconds = 0;                    // tap: down to up; hold: how long the step lasts; drag: the path's time; wait
+    // Tap, hold, drag: while down the finger keeps to its target as it moves
+    // (a bolt in flight, a held bolt being lined up), as a player's finger
+    // follows what it means to touch; a drag then goes wherever its target is.
+    bool isFollow = false;
     TypeAppEvent appEvent = TypeAppEvent::FocusLost;  // app: what happens to the application
 };
 

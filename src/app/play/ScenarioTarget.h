@@ -12,7 +12,10 @@ namespace lf {
 // the player, a coin lying in the section) and seen through the
 // camera. Screen points are pixels from the bottom-left corner.
 struct ScenarioTarget {
-    enum class TypeTarget { Pixels, ScreenFraction, Ui, EnemyHead, EnemyMainZone, BeyondEdge, Bullet, Coin };
+    // Fling: where the finger holding a bolt goes next to bring it onto the
+    // line from the hand to the enemy it is to be sent back at (the nearest
+    // gunner aiming, else the nearest enemy beyond it).
+    enum class TypeTarget { Pixels, ScreenFraction, Ui, EnemyHead, EnemyMainZone, BeyondEdge, Bullet, Coin, Fling };
 
     TypeTarget type = TypeTarget::Pixels;
     Vec2 point{0, 0};     // Pixels: pixels; ScreenFraction: 0..1 of the screen
@@ -20,11 +23,14 @@ struct ScenarioTarget {
     // Ui given as a list: the first of these objects that is shown (a panel
     // offers one button or another); uiPath is the first of them.
     std::vector<std::string> uiPaths;
-    float distance = 3;   // BeyondEdge: world units past the edge
+    float distance = 3;   // BeyondEdge: world units past the edge; isGunnerFirst: the reach
     bool isOtherEnemy = false;  // enemy targets: the nearest but the one the whip holds (or the nearest)
     // Enemy targets: the nearest of those farther off than what the whip
     // holds (else the nearest): what a body flung away from the hand meets.
     bool isBeyondHeld = false;
+    // Enemy targets: the nearest gunner aiming in view within `distance` of
+    // the camera comes before the nearest enemy (it shoots while others walk).
+    bool isGunnerFirst = false;
     Vec2 offset{0, 0};    // pixels added to the resolved point
 };
 

@@ -8,12 +8,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/player/Joystick.h"
+#include "game/weapons/Weapon.h"
 
 namespace lf {
 
@@ -25,9 +28,17 @@ constexpr const char* kTouchArea = "/Hud/StartArea";
 
 Vec2 ScreenSize() { return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
 
-std::optional<Vec3> ZoneOfNearest(TypeTarget type, bool isOther, bool isBeyondHeld) {
-    MobParameter* mob = isBeyondHeld ? GameView::NearestLiveEnemyBeyondHeld()
-                                     : GameView::NearestLiveEnemy(isOther ? GameView::HeldMob() : nullptr);
+MobParameter* NearestOf(const ScenarioTarget& target) {
+    if (target.isBeyondHeld) return GameView::NearestLiveEnemyBeyondHeld();
+    if (target.isGunnerFirst) {
+        if (MobParameter* gunner = GameView::NearestGunner(target.distance)) return gunner;
+    }
+    return GameView::NearestLiveEnemy(target.isOtherEnemy ? GameView::HeldMob() : nullptr);
+}
+
+std::optional<Vec3> ZoneOfNearest(const ScenarioTarget& target) {
+    MobParameter* mob = NearestOf(target);
+    const TypeTarget type = target.type;
     if (!mob) return std::nullopt;
     AimMarker* zone = type == TypeTarget::EnemyHead ? GameView::Head(*mob) : GameView::MainZone(*mob);
     if (!zone) return std::nullopt;
@@ -39,7 +50,7 @@ std::optional<Vec3> PastTheEdge(float distance) {
     const MobParameter* held = GameView::HeldMob();
     const AimMarker* zone = held ? GameView::MainZone(*held) : nullptr;
     const std::optional<Vec3> from = zone ? std::optional<Vec3>(GameView::AimPoint(*zone))
-                                          : ZoneOfNearest(TypeTarget::EnemyMainZone, false, false);
+                                          : ZoneOfNearest(ScenarioTarget{.type = TypeTarget::EnemyMainZone});
     if (!from) return std::nullopt;
     return GameView::BeyondEdge(*from, distance);
 }
@@ -47,7 +58,9 @@ std::optional<Vec3> PastTheEdge(float distance) {
 // A held finger starts its strike only once the touch area has told the hold
 // from a tap, and the press reaches the game a frame after it is sent: a
 // bolt is pressed where it will be by then, as a player leads a moving mark.
-float HoldLead(Scene& scene) {
+// A finger following the bolt while down is read by the game this frame.
+float HoldLead(Scene& scene, TargetResolver::TypeUse use) {
+    if (use == TargetResolver::TypeUse::Follow) return Time::deltaTime();
     const GameObject* area = scene.Find(kTouchArea);
     const Joystick* joystick = area ? area->GetComponent<Joystick>() : nullptr;
     return (joystick ? joystick->timeCheckHold : 0.0f) + Time::deltaTime();
@@ -62,18 +75,40 @@ std::optional<Vec2> BulletOnScreen(const Vec3& world, float lead, TargetResolver
     const Vec2 at(s.x, s.y);
     const Vec2 size = ScreenSize();
     const bool isInside = at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
-    if (use == TargetResolver::TypeUse::Press && !isInside) return std::nullopt;
+    if (use != TargetResolver::TypeUse::Drag && !isInside) return std::nullopt;
     return glm::clamp(at, Vec2(0), size);
 }
 
-std::optional<Vec3> WorldPlace(const ScenarioTarget& target, Scene& scene) {
+// The held bolt trails the finger: the finger moves it a share of the way
+// each frame toward the line, reckoned from where the bolt is heading.
+constexpr float kLineUpShare = 0.4f;
+constexpr float kLineUpLead = 0.1f;  // seconds of the bolt's own motion looked ahead
+
+// Let go, a held bolt flies from the hand through where it is: the finger
+// drags it onto the line from the hand to the enemy, as a player drags it
+// onto a target he sees.
+std::optional<Vec2> LineUp(Scene& scene) {
+    const Weapon* weapon = GameView::PlayerWeapon();
+    const AimMarker* held = weapon ? weapon->targetAimMarker.get() : nullptr;
+    if (!held) return std::nullopt;
+    const Vec3 velocity = held->objectRb ? held->objectRb->velocity() : Vec3(0);
+    const Vec3 bolt = GameView::AimPoint(*held) + velocity * kLineUpLead;
+    const std::optional<Vec3> onLine = GameView::FlingPoint(bolt);
+    if (!onLine) return std::nullopt;
+    const auto from = TargetResolver::WorldToScreen(bolt, TargetResolver::TypeUse::Drag);
+    const auto to = TargetResolver::WorldToScreen(*onLine, TargetResolver::TypeUse::Drag);
+    if (!from || !to) return std::nullopt;
+    return UiEventSystem::Of(scene).primaryPosition() + (*to - *from) * kLineUpShare;
+}
+
+std::optional<Vec3> WorldPlace(const ScenarioTarget& target, Scene& scene, TargetResolver::TypeUse use) {
     switch (target.type) {
         case TypeTarget::EnemyHead:
-        case TypeTarget::EnemyMainZone: return ZoneOfNearest(target.type, target.isOtherEnemy, target.isBeyondHeld);
+        case TypeTarget::EnemyMainZone: return ZoneOfNearest(target);
         case TypeTarget::BeyondEdge: return PastTheEdge(target.distance);
         case TypeTarget::Bullet: {
             const AimMarker* bullet = GameView::IncomingBullet();
-            return bullet ? std::optional<Vec3>(GameView::AimAhead(*bullet, HoldLead(scene))) : std::nullopt;
+            return bullet ? std::optional<Vec3>(GameView::AimAhead(*bullet, HoldLead(scene, use))) : std::nullopt;
         }
         case TypeTarget::Coin: {
             const AimMarker* coin = GameView::NearestCoin();
@@ -96,11 +131,12 @@ std::optional<Vec2> BaseOf(const ScenarioTarget& target, Scene& scene, TargetRes
         case TypeTarget::Pixels: return target.point;
         case TypeTarget::ScreenFraction: return target.point * ScreenSize();
         case TypeTarget::Ui: return TargetResolver::UiCentre(scene, ShownOf(target, scene));
+        case TypeTarget::Fling: return LineUp(scene);
         default: break;
     }
-    const std::optional<Vec3> world = WorldPlace(target, scene);
+    const std::optional<Vec3> world = WorldPlace(target, scene, use);
     if (!world) return std::nullopt;
-    if (target.type == TypeTarget::Bullet) return BulletOnScreen(*world, HoldLead(scene), use);
+    if (target.type == TypeTarget::Bullet) return BulletOnScreen(*world, HoldLead(scene, use), use);
     return TargetResolver::WorldToScreen(*world, use);
 }
 
@@ -122,7 +158,7 @@ std::optional<Vec2> TargetResolver::WorldToScreen(const Vec3& world, TypeUse use
     const Vec2 at(s.x, s.y);
     const Vec2 size = ScreenSize();
     const bool isInside = at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y;
-    if (use == TypeUse::Press && !isInside) return std::nullopt;
+    if (use != TypeUse::Drag && !isInside) return std::nullopt;
     return glm::clamp(at, Vec2(0), size);
 }
 
