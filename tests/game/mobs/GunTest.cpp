@@ -4,7 +4,10 @@
 #include "MobsFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Template.h"
+#include "game/levels/Level.h"
 #include "game/levels/Section.h"
+#include "game/levels/SectionEntry.h"
+#include "game/mobs/GunMount.h"
 #include "game/mobs/Bullet.h"
 #include "game/mobs/DOManager.h"
 #include "game/mobs/RocketGun.h"
@@ -197,6 +200,152 @@ TEST_F(GunTest, SectionGunsArmedWithoutATargetAimAtThePlayerWithUniqueBulletName
     EXPECT_TRUE(isListed(*b.bufBulet));
     const Vec3 heading = glm::normalize(camera->position() - Vec3(-3, 1.5f, 40));
     EXPECT_NEAR(glm::dot(glm::normalize(a.bufBulet->target), heading), 1, 1e-4);
+}
+
+// A level of two sections whose first holds a standing gun, its entry hook
+// bound as the levels bind it: the section arms the gun, leaving disarms it.
+struct GunSection {
+    Level* level = nullptr;
+    SectionEntry* entry = nullptr;
+    RocketGun* gun = nullptr;
+    int enters = 0;
+    int leaves = 0;
+};
+
+class SectionGunTest : public GunTest {
+protected:
+    GunSection& Build() {
+        built = GunSection{};
+        GameObject& root = scene.CreateObject("Level");
+        Level& level = root.AddComponent<Level>();
+        for (int i = 0; i < 2; ++i) {
+            GameObject& g = scene.CreateObject("Section" + std::to_string(i), &root.transform());
+            level.sections.push_back(&g.AddComponent<Section>());
+        }
+        RocketGun& gun = Gun({0, 1.5f, 40});
+        gun.mobParameter = nullptr;
+        level.sections[0]->rocketGuns.push_back(&gun);
+        SectionEntry& entry = root.AddComponent<SectionEntry>();
+        entry.section = level.sections[0].get();
+        built.level = &level;
+        built.entry = &entry;
+        built.gun = &gun;
+        entry.onEnter.AddListener([this] {
+            ++built.enters;
+            built.level->sections[0]->ActiveRocketGun();
+        });
+        entry.onLeave.AddListener([this] {
+            ++built.leaves;
+            built.gun->SetIsActive(false);
+        });
+        logic->gameLevel = &level;
+        return built;
+    }
+
+    GunSection built;
+};
+
+TEST_F(SectionGunTest, ASectionArmsItsGunsOnlyWhileThePlayerStandsInItDuringPlay) {
+    struct Case {
+        const char* what;
+        bool isGame;
+        int current;
+        bool isWalking;
+        bool isInside;
+    };
+    const Case cases[] = {
+        {"standing in it during play", true, 0, false, true},
+        {"walking up to it", true, 0, true, false},
+        {"in another section", true, 1, false, false},
+        {"before play or after the level", false, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        GunSection& s = Build();
+        logic->isGame = c.isGame;
+        s.level->currentSection = c.current;
+        player->isMove = c.isWalking;
+        Frames(3);
+        EXPECT_EQ(s.entry->isInside, c.isInside) << c.what;
+        EXPECT_EQ(s.enters, c.isInside ? 1 : 0) << c.what << ": entered once, not every frame";
+        EXPECT_EQ(s.leaves, 0) << c.what;
+        EXPECT_EQ(s.gun->IsActive(), c.isInside) << c.what;
+        s.gun->SetIsActive(false);
+        scene.Destroy(s.level->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(SectionGunTest, LeavingTheSectionDisarmsItsGunsWhicheverWayThePlayerGoes) {
+    struct Case {
+        const char* what;
+        void (*leave)(GameLogic& logic, Level& level, Player& player);
+    };
+    const Case cases[] = {
+        {"walks on", [](GameLogic&, Level&, Player& p) { p.isMove = true; }},
+        {"stands in the next section", [](GameLogic&, Level& l, Player&) { l.currentSection = 1; }},
+        {"the level ends (won or lost)", [](GameLogic& g, Level&, Player&) { g.isGame = false; }},
+    };
+    for (const Case& c : cases) {
+        GunSection& s = Build();
+        logic->isGame = true;
+        player->isMove = false;
+        Frames(2);
+        ASSERT_TRUE(s.gun->IsActive()) << c.what;
+        const int shots = s.gun->id;  // a head start may have fired one at once
+        c.leave(*logic, *s.level, *player);
+        Frames(2);
+        EXPECT_FALSE(s.entry->isInside) << c.what;
+        EXPECT_EQ(s.leaves, 1) << c.what;
+        EXPECT_FALSE(s.gun->IsActive()) << c.what;
+        Seconds(6);
+        EXPECT_EQ(s.gun->id, shots) << c.what << ": a gun behind the player stays silent";
+        scene.Destroy(s.level->gameObject());
+        Frames(1);
+    }
+}
+
+// A turret's head on its mount, the target off to its right: armed, it
+// swings round at its turning speed; unarmed or no longer counting, it
+// stays where it was left.
+TEST_F(GunTest, AGunMountTurnsTheHeadToItsTargetOnlyWhileTheGunIsArmedAndCounts) {
+    struct Case {
+        const char* what;
+        bool isArmed;
+        void (*change)(RocketGun& gun);
+        bool isTurning;
+    };
+    const Case cases[] = {
+        {"armed", true, [](RocketGun&) {}, true},
+        {"unarmed", false, [](RocketGun&) {}, false},
+        {"armed with its head torn off", true, [](RocketGun& g) { g.mobParameter->aimMarkers[0]->isDOObject = false; }, false},
+        {"armed and broken", true, [](RocketGun& g) { g.mobParameter->SetLive(0); }, false},
+    };
+    for (const Case& c : cases) {
+        RocketGun& gun = Gun({0, 1.6f, 10});
+        gun.timeReolad = 100;  // no shot meanwhile
+        gun.target = &scene.CreateObject("Target").transform();
+        gun.target->SetPosition({10, 1.6f, 10});  // 90 degrees to the head's right
+        Transform& head = scene.CreateObject("Head", &gun.transform()).transform();
+        head.SetRotation(Quat(1, 0, 0, 0));
+        GunMount& mount = gun.gameObject().AddComponent<GunMount>();
+        mount.rocketGun = &gun;
+        mount.headT = &head;
+        mount.speedRotate = 90;
+        gun.SetIsActive(c.isArmed);
+        c.change(gun);
+        Seconds(0.5f);
+        const float turned = math::Angle(head.forward(), Vec3(0, 0, 1));
+        if (c.isTurning) {
+            EXPECT_NEAR(turned, 45, 2) << c.what << ": half a second at 90 degrees a second";
+        } else {
+            EXPECT_NEAR(turned, 0, 1e-3) << c.what;
+        }
+        Seconds(1);
+        const float toTarget = math::Angle(head.forward(), Vec3(1, 0, 0));
+        EXPECT_NEAR(toTarget, c.isTurning ? 0 : 90, c.isTurning ? 1 : 1e-3) << c.what << ": comes to rest on it";
+        scene.Destroy(gun.gameObject());
+        Frames(1);
+    }
 }
 
 // ---- the bullet ------------------------------------------------------------------
