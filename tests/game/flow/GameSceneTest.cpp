@@ -1,28 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "../GameContent.h"
+#include "../collection/GameSceneFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Template.h"
-#include "engine/core/TreeBuilder.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/TempDir.h"
 #include "engine/platform/TextFile.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiEventSystem.h"
 #include "game/collection/ArmsManager.h"
 #include "game/collection/CurrencyUnit.h"
 #include "game/collection/ItemGroup.h"
@@ -43,63 +34,16 @@ namespace lf::test {
 namespace {
 
 // The game as content/scenes/game.json has it, played through its own
-// buttons. Each Start() is one launch of the game over the same data directory.
-class GameSceneTest : public ::testing::Test {
+// buttons. Each Launch() is one launch of the game over the same data directory.
+class GameSceneTest : public GameSceneFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
-        // Templates name layers and sounds; the game scene's clips stand silent.
-        LoadGameContentWithEverySound();
-        AppInfo::SetPersistentDataPath(dir.path());
-        AppInfo::SetVersion("1.5");
+        GameSceneFixture::SetUp();
         Log::SetQuiet(true);
-        Screen::Reset();
     }
-    void TearDown() override {
-        loop.reset();
-        scene.reset();
-        Sound::isSound = false;
-        Haptics::SetEnabled(true);
-        AppInfo::ResetPersistentDataPath();
-    }
-
-    void Start() {
-        loop.reset();
-        scene.reset();
-        scene = std::make_unique<Scene>();
-        // As the game's own scene: enemies stand on terrain physics finds.
-        scene->AddSubsystem<PhysicsWorld>();
-        loop = std::make_unique<MainLoop>(*scene);
-        const std::string path = "scenes/game.json";
-        TreeBuilder builder(*scene, path);
-        builder.BuildScene(Template::ReadJsonFile((Assets::ContentRoot() / path).string(), path));
-        Frames(30);  // the menu's panels come in
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop->Frame(kFrame);
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) loop->Frame(kFrame);
-        return done();
-    }
-    GameObject& Find(const std::string& path) const {
-        GameObject* g = scene->Find(path);
-        EXPECT_NE(g, nullptr) << path;
-        return *g;
-    }
+    // A missing object fails the test rather than counting as hidden.
     bool isShown(const std::string& path) const { return Find(path).activeInHierarchy(); }
-    // A tap on the middle of the object's rectangle, through the UI's own routing.
-    void Tap(const std::string& path) {
-        const Vec2 at = Find(path).GetComponent<RectTransform>()->ScreenRect().center();
-        UiEventSystem& events = UiEventSystem::Of(*scene);
-        events.PointerDown(0, at);
-        Frames(1);
-        events.PointerUp(0, at);
-        Frames(1);
-    }
     std::string TextOf(const std::string& path) const { return Find(path).GetComponent<Text>()->text; }
-    GameLogic& logic() const { return *GameLogic::ins; }
     void KillSection(int section) const {
         for (EnemySpawn& spawn : logic().gameLevel->sections[static_cast<size_t>(section)]->enemySpawns) {
             if (spawn.enemy) spawn.enemy->mobParameter->SetLive(0);
@@ -115,14 +59,10 @@ protected:
         }
         ASSERT_TRUE(RunUntil([&] { return logic().isDoneTask && !logic().isGame; }));
     }
-
-    TempDir dir;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<MainLoop> loop;
 };
 
 TEST_F(GameSceneTest, ANewPlayerSeesTheMenuOfLevelOneAndATapStartsPlay) {
-    Start();
+    Launch();
     EXPECT_EQ(TextOf("/Hud/LevelPanel/Caption"), "关卡 1");
     EXPECT_EQ(TextOf("/Hud/Money/Counter/Amount"), "0");
     EXPECT_TRUE(isShown("/Hud/LevelPanel/Menu"));
@@ -135,7 +75,7 @@ TEST_F(GameSceneTest, ANewPlayerSeesTheMenuOfLevelOneAndATapStartsPlay) {
 }
 
 TEST_F(GameSceneTest, TheSceneDressesThePlayerThroughItsArmsHookAndHandsHimTheCollectionsWhip) {
-    Start();
+    Launch();
     ASSERT_EQ(logic().armsManager->onSelectArms.persistent().size(), 1u);
     EXPECT_TRUE(logic().player->gameArms);
     EXPECT_EQ(logic().player->WeaponName(), "whip_base");
@@ -143,7 +83,7 @@ TEST_F(GameSceneTest, TheSceneDressesThePlayerThroughItsArmsHookAndHandsHimTheCo
 }
 
 TEST_F(GameSceneTest, TheSkinShopOpensFromTheMenuWithATabPerGroupAndACardPerSkin) {
-    Start();
+    Launch();
     auto worn = [&] { return logic().player->gameArms->parameter->name; };
     EXPECT_EQ(worn(), "arms_default");
     Tap("/Hud/SkinButton");
@@ -164,7 +104,7 @@ TEST_F(GameSceneTest, TheSkinShopOpensFromTheMenuWithATabPerGroupAndACardPerSkin
 }
 
 TEST_F(GameSceneTest, WinningOpensTheMoneyPileWhosePanelLeadsToLevelTwo) {
-    Start();
+    Launch();
     Tap("/Hud/StartArea");
     WinByKillingEveryone();
     ASSERT_TRUE(logic().gameLevel->treasure);
@@ -197,7 +137,7 @@ TEST_F(GameSceneTest, WinningOpensTheMoneyPileWhosePanelLeadsToLevelTwo) {
 }
 
 TEST_F(GameSceneTest, LosingShowsTheFailedScreenAndTryingAgainReplaysTheLevel) {
-    Start();
+    Launch();
     Tap("/Hud/StartArea");
     logic().gameLevel->sections[0]->enemySpawns[0].enemy->PlayerDead();
     ASSERT_TRUE(RunUntil([&] { return isShown("/Hud/EndScreens/Failed/TryAgainAd"); }, 120));
@@ -210,14 +150,14 @@ TEST_F(GameSceneTest, LosingShowsTheFailedScreenAndTryingAgainReplaysTheLevel) {
 }
 
 TEST_F(GameSceneTest, MoneySoundAndHapticsSurviveARestart) {
-    Start();
+    Launch();
     UiManager::ins->AddMoney(250);
     Tap("/Hud/Settings/Button");
     ASSERT_TRUE(isShown("/Hud/Settings/Panel"));
     Tap("/Hud/Settings/Panel/Sound");
     Tap("/Hud/Settings/Panel/Haptics");
     EXPECT_FALSE(UiManager::ins->IsSound());
-    Start();
+    Launch();
     EXPECT_EQ(UiManager::ins->Money(), 250);
     EXPECT_EQ(TextOf("/Hud/Money/Counter/Amount"), "250");
     EXPECT_FALSE(UiManager::ins->IsSound());
@@ -229,7 +169,7 @@ TEST_F(GameSceneTest, MoneySoundAndHapticsSurviveARestart) {
 TEST_F(GameSceneTest, ACorruptedSaveIsKeptAsideAndTheGameStillStarts) {
     TextFile::CreateDirectories(dir.path() / "Save");
     TextFile::WriteAtomic(dir.path() / "Save" / "Save.save", "not a save at all");
-    Start();
+    Launch();
     EXPECT_EQ(TextFile::Read(dir.path() / "Save" / "Save.save.bad"), "not a save at all");
     EXPECT_EQ(UiManager::ins->Level(), 1);
     EXPECT_EQ(TextOf("/Hud/LevelPanel/Caption"), "关卡 1");
@@ -237,7 +177,7 @@ TEST_F(GameSceneTest, ACorruptedSaveIsKeptAsideAndTheGameStillStarts) {
 
 // A shown button that does nothing leaves the player stuck on a screen.
 TEST_F(GameSceneTest, EveryButtonTheHudCanShowDoesSomething) {
-    Start();
+    Launch();
     std::vector<Transform*> open = {&Find("/Hud").transform()};
     int buttons = 0;
     while (!open.empty()) {
