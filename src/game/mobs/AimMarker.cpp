@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/ParticleSystemRenderer.h"
 #include "game/flow/GameLogic.h"
 #include "game/levels/Level.h"
 #include "game/mobs/Bone.h"
@@ -64,17 +63,6 @@ AimMarker* StruckZone(GameObject& other, AimMarker* touched) {
 
 Vec3 ZonePosition(const AimMarker& zone) {
     return zone.objectT ? zone.objectT->position() : zone.transform().position();
-}
-
-std::shared_ptr<Material> FirstTrailMaterial(const MobParameter& mob) {
-    if (mob.effectElectricPrs.empty() || !mob.effectElectricPrs[0]) return nullptr;
-    auto* renderer = mob.effectElectricPrs[0]->GetComponent<ParticleSystemRenderer>();
-    return renderer ? renderer->trailMaterial() : nullptr;
-}
-
-const ParticleColorOverLifetimeModule* FirstFlameColors(const MobParameter& mob) {
-    if (mob.effectFlamePrs.empty() || !mob.effectFlamePrs[0]) return nullptr;
-    return &mob.effectFlamePrs[0]->colorOverLifetime;
 }
 
 std::string NameOf(const Component* c) { return c ? c->gameObject().name : std::string(); }
@@ -216,7 +204,7 @@ void AimMarker::EnemyMeetsMob(MobParameter& mob, AimMarker& zone) {
         o.SetRagdoll(true);
         const bool wasAlive = o.isLive();
         if (wasAlive) o.SetLive(o.live() - static_cast<int>(mob.electricShock));
-        o.SetElectricMaterial(FirstTrailMaterial(mob));
+        o.SetElectricMaterial(mob.ElectricTrailMaterial());
         o.SetElectricShockChange(false);
         o.timeElectricShock = mob.electricShock / 10;
         if (wasAlive && !o.isLive()) PlayIfSet(o.effectDeadPr);
@@ -227,7 +215,7 @@ void AimMarker::EnemyMeetsMob(MobParameter& mob, AimMarker& zone) {
         o.SetRagdoll(true);
         const bool wasAlive = o.isLive();
         if (wasAlive) o.SetLive(o.live() - static_cast<int>(mob.flameShock));
-        if (const auto* colors = FirstFlameColors(mob)) o.SetFlameMaterial(*colors, mob.flameShockGradient);
+        if (const auto* colors = mob.FlameColors()) o.SetFlameMaterial(*colors, mob.flameShockGradient);
         o.SetFlameShockChange(false);
         o.timeFlameShock = mob.flameShock / 10;
         if (wasAlive && !o.isLive()) PlayIfSet(o.effectDeadPr);
@@ -285,13 +273,13 @@ void AimMarker::DynamicObjectContact(MobParameter& mob, GameObject& other, AimMa
     if (!otherMob || otherMob == &mob) return;
     if (mob.isElectricShock && !otherMob->isElectricShock) {
         isCollision = true;
-        otherMob->SetElectricMaterial(FirstTrailMaterial(mob));
+        otherMob->SetElectricMaterial(mob.ElectricTrailMaterial());
         otherMob->SetElectricShockChange(false);
         otherMob->timeElectricShock = mob.electricShock / 10;
     }
     if (mob.isFlameShock && !otherMob->isFlameShock) {
         isCollision = true;
-        if (const auto* colors = FirstFlameColors(mob)) otherMob->SetFlameMaterial(*colors, mob.flameShockGradient);
+        if (const auto* colors = mob.FlameColors()) otherMob->SetFlameMaterial(*colors, mob.flameShockGradient);
         otherMob->SetFlameShockChange(false);
         otherMob->timeFlameShock = mob.flameShock / 10;
     }

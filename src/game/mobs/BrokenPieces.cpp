@@ -1,7 +1,6 @@
 #include "game/mobs/BrokenPieces.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/ParticleSystemRenderer.h"
 #include "game/flow/GameLogic.h"
 #include "game/levels/Level.h"
 #include "game/mobs/AimMarker.h"
@@ -11,29 +10,18 @@ namespace lf {
 
 namespace {
 
-std::shared_ptr<Material> FirstTrailMaterial(const MobParameter& mob) {
-    if (mob.effectElectricPrs.empty() || !mob.effectElectricPrs[0]) return nullptr;
-    auto* renderer = mob.effectElectricPrs[0]->GetComponent<ParticleSystemRenderer>();
-    return renderer ? renderer->trailMaterial() : nullptr;
-}
-
-const ParticleColorOverLifetimeModule* FirstFlameColors(const MobParameter& mob) {
-    if (mob.effectFlamePrs.empty() || !mob.effectFlamePrs[0]) return nullptr;
-    return &mob.effectFlamePrs[0]->colorOverLifetime;
-}
-
 void PassElectric(const MobParameter& intact, MobParameter& piece) {
     for (const auto& zone : piece.aimMarkers) {
         MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
         if (!mob) continue;
-        piece.SetElectricMaterial(FirstTrailMaterial(intact));
+        piece.SetElectricMaterial(intact.ElectricTrailMaterial());
         mob->SetElectricShockChange(false);
         mob->timeElectricShock = intact.electricShock / 10;
     }
 }
 
 void PassFlame(const MobParameter& intact, MobParameter& piece) {
-    const ParticleColorOverLifetimeModule* colors = FirstFlameColors(intact);
+    const ParticleColorOverLifetimeModule* colors = intact.FlameColors();
     for (const auto& zone : piece.aimMarkers) {
         MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
         if (!mob) continue;

@@ -230,6 +230,17 @@ void MobParameter::GetFlameEmisionRate() {
     }
 }
 
+std::shared_ptr<Material> MobParameter::ElectricTrailMaterial() const {
+    if (effectElectricPrs.empty() || !effectElectricPrs[0]) return nullptr;
+    auto* renderer = effectElectricPrs[0]->GetComponent<ParticleSystemRenderer>();
+    return renderer ? renderer->trailMaterial() : nullptr;
+}
+
+const ParticleColorOverLifetimeModule* MobParameter::FlameColors() const {
+    if (effectFlamePrs.empty() || !effectFlamePrs[0]) return nullptr;
+    return &effectFlamePrs[0]->colorOverLifetime;
+}
+
 void MobParameter::SetElectricMaterial(std::shared_ptr<Material> material) {
     for (const auto& system : effectElectricPrs) {
         auto* renderer = system ? system->GetComponent<ParticleSystemRenderer>() : nullptr;

@@ -143,6 +143,10 @@ public:
     // Kills through the main zone whatever its damage factor.
     void Kill();
 
+    // What a shock or a burn passes on to another body: the trail of the
+    // first electric effect and the colours of the first flame, when there are.
+    std::shared_ptr<Material> ElectricTrailMaterial() const;
+    const ParticleColorOverLifetimeModule* FlameColors() const;
     void SetElectricMaterial(std::shared_ptr<Material> material);
     void ActiveBlade();
     void SetFlameMaterial(const ParticleColorOverLifetimeModule& colorModule, const Gradient& gradient);
