@@ -672,31 +672,26 @@ void WeaponManager::SendUnlockEvent(const WeaponGroup& group) const {
     if (Config::ins && Config::ins->isConfigReady) Analytics::AppEvent(name);
 }
 
-void WeaponManager::Equip() {
-    const int id = currentUnlockGroupId;
+bool WeaponManager::TakeGroup(int id) {
     WeaponGroup* group = Group(id);
-    if (!group) return;
+    if (!group) return false;
     Haptics::Light();
     group->MakeOwned();
     SelectGroup(id);
     // The group is the player's even when its remembered weapon could not be equipped.
     RefreshSaveParameters();
     SendUnlockEvent(*group);
+    return true;
+}
+
+void WeaponManager::Equip() {
+    if (!TakeGroup(currentUnlockGroupId)) return;
     // Taking the group is the panel's way on too: closing it alone would
     // leave the won level with nothing on the screen to carry on.
     CloseUnlockPanelAndGoOn();
 }
 
-void WeaponManager::UnlockGroup() {
-    const int id = GetSelectedGroupId();
-    WeaponGroup* group = Group(id);
-    if (!group) return;
-    Haptics::Light();
-    group->MakeOwned();
-    SelectGroup(id);
-    RefreshSaveParameters();
-    SendUnlockEvent(*group);
-}
+void WeaponManager::UnlockGroup() { TakeGroup(GetSelectedGroupId()); }
 
 void WeaponManager::UnlockGroup(const std::string& nameGroup) {
     Haptics::Light();

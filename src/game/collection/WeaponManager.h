@@ -164,6 +164,8 @@ private:
     void ShowWorldMapOrTransition() const;
     void CloseUnlockPanelAndGoOn();
     void SendUnlockEvent(const WeaponGroup& group) const;
+    // Makes the group at `id` the player's and selects it; false when there is none.
+    bool TakeGroup(int id);
     bool ShowVideo(const std::string& placement, int kind);
     WeaponItem* DrawWinner();
     Routine UnlockItemRandomAnim(WeaponItem* winner);
