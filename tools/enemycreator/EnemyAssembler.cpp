@@ -527,7 +527,10 @@ Json EnemyAssembler::GunObject() const {
                    {"impactAc", "sounds/hit.wav"}},
                   {{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
                    {"mobParameter", "#self:MobParameter"}, {"damageKof", 1}, {"effectKickPs", "#self/Kick:ParticleSystem"},
-                   {"isDOObject", true}, {"doDOObject", "#self:DOManager"}, {"takeOffDOObjectActiveAngle", 35}},
+                   {"isDOObject", true}, {"doDOObject", "#self:DOManager"}, {"takeOffDOObjectActiveAngle", 35},
+                   // Its gun torn from its hand, the gunner no longer uses one: it
+                   // lowers the hand and, a walking kind, comes on like any other.
+                   {"onDOObjectAction2", {{{"target", "#root:Enemy"}, {"op", "isRocketGunActive"}, {"arg", false}}}}},
                   {{"type", "DOManager"}, {"objectLiveT", "#self"}, {"objectLiveGo", "#self"},
                    {"objectMobParameter", "#self:MobParameter"}},
                   {{"type", "RocketGun"}, {"rocketGunGo", "#self"}, {"rocketGunT", "#self/Muzzle"},

@@ -506,6 +506,7 @@ void Enemy::VisitOperations(OperationVisitor& v) {
     v("TypePositionShield", this, &Enemy::SetTypePositionShield);
     v("SetAnimLayerWeight", this, &Enemy::SetLayerWeightOperation);
     v("isCurrentMove", this, &Enemy::SetCurrentMove);
+    v("isRocketGunActive", this, &Enemy::SetRocketGunActive);
     v("SetBalloon", this, &Enemy::SetBalloon);
     v("RefreshRocketGun", this, &Enemy::RefreshRocketGun);
     v("PlayerDead", this, &Enemy::PlayerDead);

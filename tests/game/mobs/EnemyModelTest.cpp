@@ -222,5 +222,21 @@ TEST_F(EnemyModelTest, TornOffArmourBreaksIntoPlatesThatAreMobsOfTheirOwn) {
     EXPECT_TRUE(armour.objectDeadMobParameters[1]->isLive());
 }
 
+// A gunner whose gun the whip tears from its hand lowers the empty hand and
+// walks in like any other enemy; the gun lies silent.
+TEST_F(EnemyModelTest, AGunnerWhoseGunIsTornOffLowersItsHandAndWalksIn) {
+    Enemy& enemy = Spawn("enemies/gun.json");
+    Seconds(0.5f);
+    ASSERT_TRUE(enemy.enemyAnim->GetBool("isRocketGun"));
+    ASSERT_FALSE(enemy.isCurrentMove()) << "it stands while it aims";
+    enemy.rocketGun->mobParameter->aimMarkers[0]->TakeOffDOObject();
+    Seconds(1);
+    EXPECT_FALSE(enemy.isRocketGunActive());
+    EXPECT_FALSE(enemy.enemyAnim->GetBool("isRocketGun")) << "the hand comes down";
+    EXPECT_TRUE(enemy.isCurrentMove());
+    EXPECT_GT(enemy.enemyRb->velocity().z, 0.5f) << "on its way to the player";
+    EXPECT_FALSE(enemy.rocketGun->isCounting());
+}
+
 }  // namespace
 }  // namespace lf::test
