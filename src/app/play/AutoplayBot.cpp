@@ -50,6 +50,11 @@ constexpr float kSwatBelow = 0.5f;
 constexpr float kSecondBoltBelow = 1.1f;
 constexpr float kSwatSeconds = 0.03f;
 constexpr double kRetrySeconds = 0.03;      // after a missed bolt: at it again as soon as the lash is back
+// A bolt this near (real seconds), seen or not, leaves no time for a slower
+// move: none is begun and one under way is given up, so the lash is ready
+// when the bolt shows. A held bolt is let go at once for one this near.
+constexpr float kBoltNearSeconds = 1.2f;
+constexpr float kLetGoForBolt = 0.8f;
 constexpr float kThrowOffEdge = 0.3f;       // the chance, when a standing body is near an edge
 constexpr float kNearEdge = 1.5f;           // metres from the body to the edge: a short swing takes it over
 constexpr float kSwipePastEdge = 10;        // where the throw's drag aims, in metres past the edge
@@ -136,6 +141,11 @@ ScenarioTarget BulletTarget() {
 // The moves a bolt coming at the player cuts short: it comes first.
 bool isCutShortByBolt(const std::string& kind) {
     return kind == "shield off" || kind == "throw off edge" || kind == "rocket volley";
+}
+
+// A bolt on the screen, or one nearly there from wherever it comes.
+bool isBoltComing() {
+    return GameView::IncomingBullet() != nullptr || GameView::SecondsToNextBolt() < kBoltNearSeconds;
 }
 
 // The hold check runs on game time: in slow motion it takes longer.
@@ -237,10 +247,12 @@ bool AutoplayBot::RunPlan(GameSession& session) {
 // at a bolt whose lash flew at something else (the bolt slipped past the
 // finger) or never left (the press came too soon), to be tried again.
 bool AutoplayBot::isPlanOver(double now) const {
-    if (isCutShortByBolt(planKind_)) return GameView::IncomingBullet() != nullptr && !GameView::isGripping();
+    if (isCutShortByBolt(planKind_)) return isBoltComing() && !GameView::isGripping();
     if (planKind_ != "bullet") return false;
-    // Lined up: lifting the finger lets it go.
-    if (GameView::isGripping()) return GameView::FlingError() < kLinedUpDegrees;
+    // Lined up, or another bolt nearly there: lifting the finger lets it go.
+    if (GameView::isGripping()) {
+        return GameView::FlingError() < kLinedUpDegrees || GameView::SecondsToNextBolt() < kLetGoForBolt;
+    }
     const Weapon* weapon = GameView::PlayerWeapon();
     if (!weapon) return false;
     if (!weapon->IsAim()) return now - planBegan_ > planHold_ + 0.1;
@@ -300,6 +312,7 @@ void AutoplayBot::Fight(double now) {
         if (GameView::isStrikeReady()) MeetBullet();
         return;
     }
+    if (GameView::SecondsToNextBolt() < kBoltNearSeconds) return;
     if (now >= settledAt_ && GameView::isStrikeReady() && !GameView::LiveEnemies().empty()) Attack();
 }
 
@@ -503,9 +516,8 @@ bool AutoplayBot::RocketVolley() {
 void AutoplayBot::MeetBullet() {
     const AimMarker* first = GameView::IncomingBullet();
     if (!first) return;
-    const AimMarker* next = GameView::IncomingBullet(first);
     const bool isPressed = GameView::SecondsToReach(*first) < kSwatBelow ||
-                           (next && GameView::SecondsToReach(*next) < kSecondBoltBelow);
+                           GameView::SecondsToNextBolt(first) < kSecondBoltBelow;
     if (!isPressed) return SendBack();
     ScenarioStep swat = Step(TypeAction::Tap, {BulletTarget()}, kSwatSeconds);
     swat.isFollow = true;

@@ -56,6 +56,11 @@ bool isOnScreen(const Vec3& screen) {
            screen.y <= static_cast<float>(Screen::height());
 }
 
+bool isFlyingBolt(const AimMarker* zone) {
+    const MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
+    return mob && mob->typeDO == TypeDO::Bullet && mob->isLive();
+}
+
 // Standing and aiming: woken, on its feet, with the gun in use and still
 // in its hand, the pose a player reads as a gun pointed at him.
 bool isAimingGunner(const Enemy& enemy) {
@@ -85,9 +90,7 @@ AimMarker* GameView::IncomingBullet(const AimMarker* except) {
     float best = std::numeric_limits<float>::max();
     for (const auto& listed : player->aim->enemys) {
         AimMarker* zone = listed.get();
-        if (zone == except) continue;
-        const MobParameter* mob = zone ? zone->mobParameter.get() : nullptr;
-        if (!mob || mob->typeDO != TypeDO::Bullet || !mob->isLive()) continue;
+        if (zone == except || !isFlyingBolt(zone)) continue;
         // Still at the muzzle the bolt rides on the carried layer, which no
         // strike ray sees: a grip tried then only wastes the time it has.
         if (zone->gameObject().layer() != Layers::NameToLayer("DynamicObject")) continue;
@@ -111,6 +114,17 @@ float GameView::SecondsToReach(const AimMarker& bullet) {
     if (!camera || pace <= 0) return std::numeric_limits<float>::max();
     const float way = glm::distance(AimPoint(bullet), camera->transform().position()) - Bullet::kArriveDistance;
     return std::max(way, 0.0f) / pace;
+}
+
+float GameView::SecondsToNextBolt(const AimMarker* except) {
+    const Player* player = ThePlayer();
+    float soonest = std::numeric_limits<float>::max();
+    if (!player || !player->aim) return soonest;
+    for (const auto& listed : player->aim->enemys) {
+        const AimMarker* zone = listed.get();
+        if (zone != except && isFlyingBolt(zone)) soonest = std::min(soonest, SecondsToReach(*zone));
+    }
+    return soonest;
 }
 
 MobParameter* GameView::NearestGunner(float reach) {

@@ -51,6 +51,10 @@ public:
     // motion slows a bolt twice over: its steps come at the same real pace,
     // each shortened by the time scale and moved by it again.
     static float SecondsToReach(const AimMarker& bullet);
+    // The soonest any listed bullet other than `except` reaches the eyes,
+    // seen or not (its shot is heard, its trail seen from the side); the
+    // largest float when none flies.
+    static float SecondsToNextBolt(const AimMarker* except = nullptr);
     // The nearest live enemy of the current section that stands aiming the
     // gun still in its hand and is seen on the screen, within `reach` of the
     // camera; none when no such gunner is there.
