@@ -16,8 +16,11 @@ the handle at -x and the thumb lies on top (+y). A look chooses the sleeve
 and the hand: a bare hand of some skin colour, a glove (the fingers of one
 colour, with a cuff), a boxing glove, or a gauntlet of plates.
 """
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import write  # noqa: E402
 
 OUT = "content/arms"
 
@@ -46,13 +49,6 @@ SKINS = {
     "arms_armor_dark": {"hand": "gauntlet", "plate": "#2E2A34", "joint": "#17151B", "rivet": "#FF5A2A",
                         "sleeve": "#1E1B22", "cuff": "#100E12", "glow": "#8A2A0A"},
 }
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def material(skin, role, colour, glow=None):

@@ -15,7 +15,8 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written beside the tools
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_props import burst, burst_main, gradient, mesh, r, write  # noqa: E402
+from contentlib import gradient, mesh, r, write  # noqa: E402
+from make_props import burst, burst_main  # noqa: E402
 
 OUT = "content/props/coin"
 HANG = 0.5      # the coin's centre above the floor

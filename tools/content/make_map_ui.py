@@ -14,10 +14,12 @@ centre. Every path has DOTS dots: all but the last two are spaced along the
 road between the two icons' edges, the last two lie under the icon the path
 leads to (a path shows them only when it runs on past the tenth icon).
 """
-import json
 import math
-import os
 import random
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import node as obj, write  # noqa: E402
 
 UI = "content/ui"
 
@@ -67,13 +69,6 @@ SPRITES = {
 }
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def r(x):
     return round(x, 1)
 
@@ -111,18 +106,6 @@ def text(value, size, color=None, alignment=4):
     if color:
         c["color"] = color
     return c
-
-
-def obj(name, components, children=None, active=True, rotation=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if rotation:
-        o["rotation"] = rotation
-    o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def label(value, size, color="#FFFFFF", shadow="#00000080", offset=(0, -4)):

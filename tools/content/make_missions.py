@@ -13,7 +13,10 @@ with the counter's eight coins, each bringing a whole eighth, so amounts are
 multiples of eight.
 """
 import json
-import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import image, node, text, write  # noqa: E402
 
 UI = "content/ui"
 
@@ -50,13 +53,6 @@ BUTTON_OFF = ["#5A6078", "#FFFFFF90"]
 BUTTON_ON = ["#3FAE4A", "#FFFFFF"]
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def rt(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
     r = {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
          "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -66,30 +62,6 @@ def rt(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
 
 
 FULL = rt((0, 0), (1, 1))
-
-
-def text(t, size, color="#FFFFFF", align=4):
-    return {"type": "Text", "text": t, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-
-
-def image(sprite=None, color="#FFFFFF", hit=False, sliced=False, **extra):
-    i = {"type": "Image", "color": color, "raycastTarget": hit}
-    if sprite:
-        i["sprite"] = sprite
-    if sliced:
-        i["imageType"] = 1
-    i.update(extra)
-    return i
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def reward(r):

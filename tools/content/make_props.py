@@ -9,11 +9,15 @@ changing a number below; what it writes is ordinary content and is committed.
 Every prop stands on the floor at its root (y = 0) and faces +z. Its parts
 are built from the runtime's shapes; the colours are in MATERIALS.
 """
-import json
 import math
-import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import Folder, gradient, mesh, r, write  # noqa: E402
 
 OUT = "content/props"
+FOLDER = Folder("props")
+mat, part, particles = FOLDER.mat, FOLDER.part, FOLDER.particles
 RING = "enemies/whip_circle.material.json"
 
 MATERIALS = {
@@ -53,54 +57,10 @@ PARTICLE_MATERIALS = {
 }
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def mat(name):
-    return "props/%s.material.json" % name
-
-
-def r(x):
-    return round(x, 4)
-
-
-def mesh(shape, **p):
-    if not p:
-        return "proc:" + shape
-    return "proc:%s?%s" % (shape, "&".join("%s=%s" % (k, r(v)) for k, v in p.items()))
-
-
-def part(name, shape, material, position=(0, 0, 0), rotation=None, scale=None, **p):
-    o = {"name": name, "position": [r(v) for v in position],
-         "components": [{"type": "MeshRenderer", "mesh": mesh(shape, **p), "materials": [mat(material)]}]}
-    if rotation is not None:
-        o["rotation"] = [r(v) for v in rotation]
-    if scale is not None:
-        o["scale"] = [r(v) for v in scale]
-    return o
-
-
 def ring(radius, y):
     return {"name": "WhipCircle", "active": False, "position": [0, r(y), 0], "scale": [radius, 1, radius],
             "components": [{"type": "MeshRenderer", "mesh": "proc:cylinder?radius=1&height=0.04&segments=32",
                             "materials": [RING], "isCastShadows": False}]}
-
-
-def gradient(keys, alphas=((1, 0), (0, 1))):
-    return {"colorKeys": [{"color": c, "time": t} for c, t in keys],
-            "alphaKeys": [{"alpha": a, "time": t} for a, t in alphas]}
-
-
-def particles(name, material, main, emission, shape, colors, render=None, position=(0, 0, 0)):
-    ps = {"type": "ParticleSystem", "main": main, "emission": emission, "shape": shape,
-          "colorOverLifetime": {"isEnabled": True, "color": colors}}
-    renderer = {"type": "ParticleSystemRenderer", "materials": ["props/fx/%s.material.json" % material]}
-    renderer.update(render or {"renderMode": 0})
-    return {"name": name, "position": [r(v) for v in position], "components": [ps, renderer]}
 
 
 def burst_main(duration, lifetime, speed, size, gravity, count, color=None):

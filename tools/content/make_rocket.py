@@ -9,8 +9,10 @@ number below; what it writes is ordinary content and is committed.
 
 The rocket points along +z; its body is LENGTH long and RADIUS thick.
 """
-import json
-import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import gradient, write  # noqa: E402
 
 OUT = "content/weapons/rocket"
 REF = "weapons/rocket"
@@ -24,13 +26,6 @@ RADIUS = 0.065
 SPEED_MOVE = 8
 SPEED_ROTATION = 5
 DAMAGE = 60
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def material(name, shader, colour, glow=None):
@@ -77,11 +72,6 @@ def model():
                       "children": [part("Blade", fin, red, (0, RADIUS * 1.35, 0))]})
     write(OUT + "/rocket_model.json", {"name": "RocketModel", "children": parts})
     return REF + "/rocket_model.json"
-
-
-def gradient(colours, alphas):
-    return {"colorKeys": [{"color": c, "time": t} for c, t in colours],
-            "alphaKeys": [{"alpha": a, "time": t} for a, t in alphas]}
 
 
 def exhaust():

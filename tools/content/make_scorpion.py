@@ -11,8 +11,10 @@ are moved by the whip's routines, and `Links` draws the chain through Root,
 Middle and Sting (CurvedChain). The sting's model points along the Sting's
 forward from its origin, so at a target the barb goes into it.
 """
-import json
-import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import write  # noqa: E402
 
 OUT = "content/weapons/scorpion"
 
@@ -31,13 +33,6 @@ STING_BACK = 0.08
 # six units out comes in in about a third of a second, and goes back in half that.
 TIME_ANIM_KOF = 0.6
 FORCE_KOF = 20           # the throw: about twice a strike's push
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def mesh(name, shape, material, position, rotation=(0, 0, 0), scale=(1, 1, 1)):

@@ -11,8 +11,11 @@ content and is committed.
 Sizes are canvas units of the HUD (1080 x 1920). The screens bind to the
 scene's managers by their scene paths (MANAGER).
 """
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import WHITE, image, node, text, write  # noqa: E402
 
 OUT = "content/ui"
 MANAGER = "/Managers/Collection:WeaponManager"
@@ -25,7 +28,6 @@ GOLD = "#FFB62E"
 GREEN = "#3DBE5A"
 VIDEO = "#8E4BE0"
 RED = "#E5484D"
-WHITE = "#FFFFFF"
 SILHOUETTE = "#1C2036"
 
 SPRITES = {
@@ -54,30 +56,6 @@ def inset(left, bottom, right, top):
     """Stretched over the parent, `left`.. units in from each side."""
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
             "anchoredPosition": [(left - right) / 2, (bottom - top) / 2], "sizeDelta": [-(left + right), -(bottom + top)]}
-
-
-def image(sprite=None, color=WHITE, sliced=False, hit=False, **extra):
-    c = {"type": "Image", "color": color, "raycastTarget": hit}
-    if sprite:
-        c["sprite"] = sprite
-    if sliced:
-        c["imageType"] = 1
-    c.update(extra)
-    return c
-
-
-def text(value, size, color=WHITE, alignment=4):
-    return {"type": "Text", "text": value, "fontSize": size, "alignment": alignment, "color": color, "raycastTarget": False}
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def button(name, pos, size, colour, ops, children, anchor=(0.5, 0.5), active=True, sprite=None, pivot=(0.5, 0.5)):
@@ -277,23 +255,17 @@ CLIPS = {
 }
 
 
-def write(name, doc):
-    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def main():
     for name, sprite in SPRITES.items():
-        write(name, sprite)
-    write("shop.json", shop_panel())
-    write("shop_group.json", group_card())
-    write("shop_item.json", item_card())
-    write("shop_button.json", shop_button())
-    write("unlock_panel.json", unlock_panel())
-    write("unlock_panel.controller.json", unlock_controller())
+        write(os.path.join(OUT, name), sprite)
+    write(os.path.join(OUT, "shop.json"), shop_panel())
+    write(os.path.join(OUT, "shop_group.json"), group_card())
+    write(os.path.join(OUT, "shop_item.json"), item_card())
+    write(os.path.join(OUT, "shop_button.json"), shop_button())
+    write(os.path.join(OUT, "unlock_panel.json"), unlock_panel())
+    write(os.path.join(OUT, "unlock_panel.controller.json"), unlock_controller())
     for name, clip in CLIPS.items():
-        write(name, clip)
+        write(os.path.join(OUT, name), clip)
 
 
 if __name__ == "__main__":

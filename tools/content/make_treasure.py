@@ -12,12 +12,16 @@ level's treasure place turns it toward the player. On opening it rises to
 LIFT and comes FORWARD toward the player, so that it shows above the reward
 panel at the bottom of a portrait screen.
 """
-import json
 import math
-import os
 import random
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import Folder, gradient, mesh, r, write  # noqa: E402
 
 OUT = "content/treasure"
+FOLDER = Folder("treasure")
+mat, part, particles = FOLDER.mat, FOLDER.part, FOLDER.particles
 UI = "content/ui"
 
 LIFT = 1.7         # metres the opened reward rises to
@@ -51,52 +55,6 @@ PARTICLE_MATERIALS = {
 
 # The gem's colours; each opening draws one.
 GEM_COLORS = ["#3CE0FF", "#FF3C6E", "#6CFF5A", "#B45CFF", "#FFB22E"]
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
-def mat(name):
-    return "treasure/%s.material.json" % name
-
-
-def r(x):
-    return round(x, 4)
-
-
-def mesh(shape, **p):
-    if not p:
-        return "proc:" + shape
-    return "proc:%s?%s" % (shape, "&".join("%s=%s" % (k, r(v)) for k, v in p.items()))
-
-
-def part(name, shape, material, position=(0, 0, 0), rotation=None, scale=None, shadows=True, **p):
-    renderer = {"type": "MeshRenderer", "mesh": mesh(shape, **p), "materials": [mat(material)]}
-    if not shadows:
-        renderer["isCastShadows"] = False
-    o = {"name": name, "position": [r(v) for v in position], "components": [renderer]}
-    if rotation is not None:
-        o["rotation"] = [r(v) for v in rotation]
-    if scale is not None:
-        o["scale"] = [r(v) for v in scale]
-    return o
-
-
-def gradient(keys, alphas=((1, 0), (0, 1))):
-    return {"colorKeys": [{"color": c, "time": t} for c, t in keys],
-            "alphaKeys": [{"alpha": a, "time": t} for a, t in alphas]}
-
-
-def particles(name, material, main, emission, shape, colors, render=None, position=(0, 0, 0)):
-    ps = {"type": "ParticleSystem", "main": main, "emission": emission, "shape": shape,
-          "colorOverLifetime": {"isEnabled": True, "color": colors}}
-    renderer = {"type": "ParticleSystemRenderer", "materials": ["treasure/fx/%s.material.json" % material]}
-    renderer.update(render or {"renderMode": 0})
-    return {"name": name, "position": [r(v) for v in position], "components": [ps, renderer]}
 
 
 def sparkles(name, position, radius, looping):

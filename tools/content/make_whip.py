@@ -13,9 +13,11 @@ bend at that joint). Lengths are measured from B0: at the shortest reach the
 straight lash ends REACH_MIN from it, at the longest REACH_MIN + REACH_SPAN,
 which is what the whip's "Length" parameter measures (0 and 1).
 """
-import json
 import math
-import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the tools
+from contentlib import gradient, r, write  # noqa: E402
 
 BONES = 20
 REACH_MIN = 1.403825
@@ -38,17 +40,6 @@ ANIM = OUT + "/anim"
 
 def bone_path(i):
     return "/".join("B%d" % k for k in range(i + 1))
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def r(x):
-    return round(x, 4)
 
 
 def clip(name, length, loop, keys_of_bone, events=()):
@@ -212,11 +203,6 @@ FX_BONES = range(0, BONES, 2)  # the bones that carry a kind's lash effect
 
 def fx_path(i):
     return "#root/Root/" + bone_path(i) + "/Fx"
-
-
-def gradient(colours, alphas=((1, 0), (0, 1))):
-    return {"colorKeys": [{"color": c, "time": t} for c, t in colours],
-            "alphaKeys": [{"alpha": a, "time": t} for a, t in alphas]}
 
 
 def particles(main, rate, shape, colour=None, trails=None):
