@@ -102,6 +102,8 @@ protected:
     virtual float AnimatorSpeed(float s) const { return s; }
     // The end of each physics step of the whip's routine.
     virtual void OnStepEnd() {}
+    // Every physics step of a drag on a held zone: the grip follows the finger.
+    virtual void Pull(float dt);
     // The kinds' own fields, in the places they take in the field list.
     virtual void VisitEffectFields(FieldVisitor& v) { (void)v; }
     virtual void VisitStateFields(FieldVisitor& v) { (void)v; }
@@ -129,7 +131,6 @@ protected:
 private:
     Routine Live();
     void StepLive(float dt, float s);
-    void Pull(float dt);
     void CheckTakeOff();
     void BeginSwing();
     void Grip();

@@ -41,10 +41,8 @@ float WhipScorpion::Length() const { return glm::distance(RootPosition(), NextTa
 Vec3 WhipScorpion::RootPosition() const { return whipT ? whipT->position() : transform().position(); }
 
 void WhipScorpion::Active() {
-    Log::Info("weapon equipped: {}", gameObject().name);
-    if (whipStartDirT) aimDirection = whipStartDirT->rotation();
     if (chain) chain->Rebuild();
-    StartRoutine(Live());
+    Whip::Active();
 }
 
 void WhipScorpion::StartAttack(const Vec3& targetPosition, bool isTargetHit) {
@@ -218,23 +216,7 @@ Routine WhipScorpion::SetEndAttackAnim(bool isForce) {
     isEndAttackAnim = false;
 }
 
-Routine WhipScorpion::Live() {
-    isLive = true;
-    while (isLive) {
-        StepLive(Time::fixedDeltaTime(), SlowMoPace());
-        co_await WaitFixed{};
-    }
-}
-
-void WhipScorpion::StepLive(float dt, float s) {
-    if (!whipT) return;
-    Turn(dt, s);
-    Reach(dt, s);
-    if (targetAimMarker && IsDrag() && !isLock) {
-        Pull(dt);
-    } else {
-        angleTarget_ = 0;
-    }
+void WhipScorpion::OnStepEnd() {
     if (chain) chain->Refresh();
 }
 

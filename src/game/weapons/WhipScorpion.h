@@ -46,6 +46,10 @@ public:
 protected:
     // The chain draws the grip itself: the zones' rings stay as they are.
     bool isRingShown() const override { return false; }
+    // The held body follows the finger, the sting on it.
+    void Pull(float dt) override;
+    // The chain's links follow its end and middle.
+    void OnStepEnd() override;
     void VisitEffectFields(FieldVisitor& v) override;
     void VisitStateFields(FieldVisitor& v) override;
 
@@ -53,9 +57,6 @@ private:
     Routine SetStartAttackAnim();
     Routine SetDragAnim();
     Routine SetEndAttackAnim(bool isForce);
-    Routine Live();
-    void StepLive(float dt, float s);
-    void Pull(float dt);
     // Contact of a hold on an enemy or an object: the sting.
     void Sting(AimMarker& zone, MobParameter& mob);
     void PressSwitch(AimMarker& zone);
