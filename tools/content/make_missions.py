@@ -21,12 +21,12 @@ from contentlib import image, node, text, write  # noqa: E402
 UI = "content/ui"
 
 MISSIONS = [
-    ("mission_headshot_5", "headshot", "爆头 5 次", 5, [("money", 200), ("money", 320)]),
-    ("mission_headshot_30", "headshot", "爆头 30 次", 30, [("whip", "whip_flame"), ("money", 1200)]),
-    ("mission_video_2", "video", "观看 2 个视频", 2, [("money", 320)]),
-    ("mission_video_8", "video", "观看 8 个视频", 8, [("whip", "whip_gravity"), ("money", 1600)]),
-    ("mission_kill_10", "kill", "击败 10 个敌人", 10, [("money", 160), ("money", 240)]),
-    ("mission_kill_80", "kill", "击败 80 个敌人", 80, [("whip", "whip_electric"), ("money", 2000)]),
+    ("mission_headshot_15", "headshot", "爆头 15 次", 15, [("money", 320), ("money", 480)]),
+    ("mission_headshot_60", "headshot", "爆头 60 次", 60, [("whip", "whip_flame"), ("money", 1600)]),
+    ("mission_video_3", "video", "观看 3 个视频", 3, [("money", 400)]),
+    ("mission_video_12", "video", "观看 12 个视频", 12, [("whip", "whip_gravity"), ("money", 2000)]),
+    ("mission_kill_40", "kill", "击败 40 个敌人", 40, [("money", 320), ("money", 400)]),
+    ("mission_kill_150", "kill", "击败 150 个敌人", 150, [("whip", "whip_electric"), ("money", 2400)]),
 ]
 
 KINDS = {
@@ -62,6 +62,10 @@ def rt(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
 
 
 FULL = rt((0, 0), (1, 1))
+
+
+def toast_text(caption):
+    return "任务：<color=#9DFF7C>" + caption + "</color>\n已完成"
 
 
 def reward(r):
@@ -157,7 +161,7 @@ def toast():
             node("Check", [rt((0, 0.5), (0, 0.5), (85, 0), (110, 110)), image("ui/hud_circle.sprite.json", "#3FAE4A")], [
                 node("Mark", [rt((0.2, 0.2), (0.8, 0.8)), image("ui/mission_check.sprite.json")])]),
             node("Text", [rt((0, 0), (1, 1), (75, 0), (-190, -20)),
-                          {"type": "Text", "text": "任务：<color=#9DFF7C>击败 10 个敌人</color>\n已完成", "fontSize": 44,
+                          {"type": "Text", "text": toast_text(MISSIONS[4][2]), "fontSize": 44,
                            "alignment": 4, "isRichText": True, "lineSpacing": 1.1, "raycastTarget": False}]),
         ], active=False),
     ])

@@ -18,9 +18,13 @@
 namespace lf::test {
 namespace {
 
-constexpr const char* kKill10 = "mission_kill_10";
-constexpr const char* kKill80 = "mission_kill_80";
-constexpr const char* kToastKill10 = "任务：<color=#9DFF7C>击败 10 个敌人</color>\n已完成";
+// The game's own missions: the quick kill mission and the long one, and a
+// mission of each other kind.
+constexpr const char* kKill = "mission_kill_40";
+constexpr const char* kKillLong = "mission_kill_150";
+constexpr const char* kHeadshot = "mission_headshot_15";
+constexpr const char* kVideo = "mission_video_3";
+constexpr const char* kToastKill = "任务：<color=#9DFF7C>击败 40 个敌人</color>\n已完成";
 
 class MissionsTest : public GameSceneFixture {
 protected:
@@ -39,6 +43,7 @@ protected:
         return *missions().killEnemys.front();
     }
     int Progress(const std::string& name) const { return Mission(name).parameter->progress; }
+    int Target(const std::string& name) const { return Mission(name).parameter->maxProgress; }
     int Saved(const std::string& name) const { return SaveSystem::ins->parameters.Find(name)->progress; }
     void Kills(int count) const {
         for (int i = 0; i < count; ++i) missions().AddKillEnemy();
@@ -70,9 +75,9 @@ TEST_F(MissionsTest, EveryKindCountsItsOwnMissionsAndTheSaveKeepsTheCount) {
         const char* mission;
         const char* other;  // a mission of another kind, left alone
     } kinds[] = {
-        {&MissionManager::AddHeadshot, "mission_headshot_5", kKill10},
-        {&MissionManager::AddViewAds, "mission_video_2", "mission_headshot_5"},
-        {&MissionManager::AddKillEnemy, kKill10, "mission_video_2"},
+        {&MissionManager::AddHeadshot, kHeadshot, kKill},
+        {&MissionManager::AddViewAds, kVideo, kHeadshot},
+        {&MissionManager::AddKillEnemy, kKill, kVideo},
     };
     for (const auto& k : kinds) {
         const int before = Progress(k.other);
@@ -82,24 +87,24 @@ TEST_F(MissionsTest, EveryKindCountsItsOwnMissionsAndTheSaveKeepsTheCount) {
         EXPECT_EQ(Progress(k.other), before) << k.mission;
     }
     Launch();
-    EXPECT_EQ(Progress(kKill10), 1);
-    EXPECT_EQ(Progress("mission_headshot_5"), 1);
+    EXPECT_EQ(Progress(kKill), 1);
+    EXPECT_EQ(Progress(kHeadshot), 1);
 }
 
 TEST_F(MissionsTest, ACompletedMissionRaisesOneToastLightsTheBadgeAndCountsNoFurther) {
     EXPECT_FALSE(isBadgeLit());
-    Kills(9);
+    Kills(Target(kKill) - 1);
     EXPECT_FALSE(toast().isShow);
     Kills(1);
-    EXPECT_TRUE(Mission(kKill10).isComplete());
+    EXPECT_TRUE(Mission(kKill).isComplete());
     EXPECT_TRUE(isBadgeLit());
     EXPECT_TRUE(toast().isShow);
-    EXPECT_EQ(ToastText(), kToastKill10);
+    EXPECT_EQ(ToastText(), kToastKill);
     EXPECT_EQ(ui().menuAs->clip().path(), ui().completeAc.path());
 
     Kills(5);
-    EXPECT_EQ(Progress(kKill10), 10);
-    EXPECT_EQ(Progress(kKill80), 15);
+    EXPECT_EQ(Progress(kKill), Target(kKill));
+    EXPECT_EQ(Progress(kKillLong), Target(kKill) + 5);
     EXPECT_EQ(NotificationManager::ins->missionNotifications.size(), 1u);
     // The toast slides in, stays, and leaves by itself.
     EXPECT_TRUE(RunUntil([&] { return !toast().isShow; }, 600));
@@ -108,47 +113,47 @@ TEST_F(MissionsTest, ACompletedMissionRaisesOneToastLightsTheBadgeAndCountsNoFur
 }
 
 TEST_F(MissionsTest, TwoMissionsDoneByOneKillShowTheirToastsOneAfterTheOther) {
-    Mission(kKill80).parameter->maxProgress = 10;
-    Kills(10);
+    Mission(kKillLong).parameter->maxProgress = Target(kKill);
+    Kills(Target(kKill));
     ASSERT_EQ(NotificationManager::ins->missionNotifications.size(), 2u);
-    EXPECT_EQ(ToastText(), kToastKill10);
+    EXPECT_EQ(ToastText(), kToastKill);
     ASSERT_TRUE(RunUntil([&] { return NotificationManager::ins->missionNotifications.size() == 1; }, 600));
     EXPECT_TRUE(toast().isShow);
-    EXPECT_EQ(ToastText(), "任务：<color=#9DFF7C>击败 80 个敌人</color>\n已完成");
+    EXPECT_EQ(ToastText(), "任务：<color=#9DFF7C>击败 150 个敌人</color>\n已完成");
 }
 
 TEST_F(MissionsTest, CashingInPaysThroughTheChestScreenStartsAgainAndTheLastRewardRepeats) {
     const int money = ui().Money();
-    Kills(10);
+    Kills(Target(kKill));
     OpenPanel();
     ASSERT_TRUE(isShown("/Hud/Missions"));
-    CashIn(kKill10);
-    EXPECT_EQ(chest().addItem.value, "160");
-    EXPECT_EQ(Progress(kKill10), 0);
-    EXPECT_EQ(Saved(kKill10), 0);
+    CashIn(kKill);
+    EXPECT_EQ(chest().addItem.value, "320");
+    EXPECT_EQ(Progress(kKill), 0);
+    EXPECT_EQ(Saved(kKill), 0);
     EXPECT_FALSE(isBadgeLit());
     TakeChest();
-    EXPECT_EQ(ui().Money(), money + 160);
+    EXPECT_EQ(ui().Money(), money + 320);
 
-    for (int paid : {240, 240}) {
-        Kills(10);
-        CashIn(kKill10);
+    for (int paid : {400, 400}) {
+        Kills(Target(kKill));
+        CashIn(kKill);
         EXPECT_EQ(chest().addItem.value, std::to_string(paid));
         TakeChest();
     }
-    EXPECT_EQ(ui().Money(), money + 640);
+    EXPECT_EQ(ui().Money(), money + 1120);
 }
 
 TEST_F(MissionsTest, AfterARestartTheSecondRewardComesNotTheFirstAgain) {
-    Kills(10);
+    Kills(Target(kKill));
     OpenPanel();
-    CashIn(kKill10);
+    CashIn(kKill);
     TakeChest();
     Launch();
-    Kills(10);
+    Kills(Target(kKill));
     OpenPanel();
-    CashIn(kKill10);
-    EXPECT_EQ(chest().addItem.value, "240");
+    CashIn(kKill);
+    EXPECT_EQ(chest().addItem.value, "400");
 }
 
 TEST_F(MissionsTest, AnUnfinishedMissionRefusesWithTheAlert) {
@@ -156,19 +161,19 @@ TEST_F(MissionsTest, AnUnfinishedMissionRefusesWithTheAlert) {
     Kills(3);
     OpenPanel();
     haptics->Clear();
-    CashIn(kKill10);
-    EXPECT_EQ(Progress(kKill10), 3);
+    CashIn(kKill);
+    EXPECT_EQ(Progress(kKill), 3);
     EXPECT_EQ(ui().menuAs->clip().path(), ui().alertAc.path());
     EXPECT_EQ(Count(TypeHaptic::Failure), 1);
 }
 
 TEST_F(MissionsTest, NoCashInWhileCoinsFlyOrTheChestScreenShowsAReward) {
-    Kills(10);
+    Kills(Target(kKill));
     OpenPanel();
     ui().AddMoneyAnimOnly(96);
     ASSERT_TRUE(ui().isFlyingMoney());
-    CashIn(kKill10);
-    EXPECT_EQ(Progress(kKill10), 10) << "cashed in while coins flew";
+    CashIn(kKill);
+    EXPECT_EQ(Progress(kKill), Target(kKill)) << "cashed in while coins flew";
     ASSERT_TRUE(RunUntil([&] { return !ui().isFlyingMoney(); }));
 
     // The chest screen still shows the last reward: a second would take its place.
@@ -177,12 +182,12 @@ TEST_F(MissionsTest, NoCashInWhileCoinsFlyOrTheChestScreenShowsAReward) {
     anim.controller = Assets::Load<AnimatorController>("ui/chest_screen.controller.json");
     chest().panelAnim = &anim;
     anim.SetBool("isActive", true);
-    CashIn(kKill10);
-    EXPECT_EQ(Progress(kKill10), 10) << "cashed in over an open chest";
+    CashIn(kKill);
+    EXPECT_EQ(Progress(kKill), Target(kKill)) << "cashed in over an open chest";
 
     anim.SetBool("isActive", false);
-    CashIn(kKill10);
-    EXPECT_EQ(Progress(kKill10), 0);
+    CashIn(kKill);
+    EXPECT_EQ(Progress(kKill), 0);
 }
 
 TEST_F(MissionsTest, ThePanelHidesTheMoneyAndGivesItBackOnClosing) {
