@@ -102,7 +102,6 @@ constexpr const char* kNoInternet = "/Hud/NoInternet";
 constexpr const char* kMap = "/Hud/Map";
 constexpr const char* kBonusWatch = "/Hud/Map/Offer/Card/Watch";
 constexpr const char* kBonusSkip = "/Hud/Map/Offer/Card/Skip";
-constexpr float kTakeBonus = 0.5f;  // the chance of watching the video for the bonus level
 
 bool isActive(Scene& scene, const char* path) {
     const GameObject* g = scene.Find(path);
@@ -332,8 +331,9 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
     return false;
 }
 
-// The bonus offer after the fifth level of a group: by its own draw the bot
-// watches the video for it, unless no video came when it last asked.
+// The bonus offer after the fifth level of a group: the bot watches the video
+// for it, so every bonus level gets played, unless no video came when it last
+// asked; then it skips, as a player without a connection has to.
 bool AutoplayBot::AnswerBonusOffer(Scene& scene) {
     // An answer holds until the map has closed: the video's card lies over the
     // offer while it plays, and its reward closes the map half a second after.
@@ -341,7 +341,7 @@ bool AutoplayBot::AnswerBonusOffer(Scene& scene) {
     const Animator* panel = map ? map->GetComponent<Animator>() : nullptr;
     if (!panel || !panel->GetBool("isActive")) isBonusAsked_ = false;
     if (isBonusAsked_ || !ConditionCheck::isUiShown(scene, kBonusWatch)) return false;
-    const bool isTaken = !isBonusRefused_ && Draw() < kTakeBonus;
+    const bool isTaken = !isBonusRefused_;
     isBonusRefused_ = false;
     isBonusAsked_ = isTaken;
     Begin(isTaken ? "bonus taken" : "bonus skipped",
