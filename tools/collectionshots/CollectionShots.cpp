@@ -4,11 +4,13 @@
 
 #include "game/collection/GemManager.h"
 #include "game/collection/MissionManager.h"
+#include "game/collection/MissionUnit.h"
 #include "game/collection/Notification.h"
 #include "game/collection/NotificationManager.h"
 #include "game/collection/RateUsManager.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
+#include "game/persistence/Parameter.h"
 
 namespace lf {
 
@@ -26,13 +28,14 @@ int ShootRatePrompt(ShotSession& run, const std::string& file) {
 }
 
 // A player some way into the missions: a few head shots, a video watched,
-// and the tenth kill, whose toast slides in.
+// and the kill that completes the first kill mission, whose toast slides in.
 int ShootMissions(ShotSession& run, const CollectionShots::Options& options) {
     MissionManager* missions = MissionManager::Of();
-    if (!missions) return ShotSession::Fail("no missions in the scene");
+    if (!missions || missions->killEnemys.empty()) return ShotSession::Fail("no kill missions in the scene");
     for (int i = 0; i < 3; ++i) missions->AddHeadshot();
     missions->AddViewAds();
-    for (int i = 0; i < 10; ++i) missions->AddKillEnemy();
+    const int kills = missions->killEnemys.front()->parameter->maxProgress;
+    for (int i = 0; i < kills; ++i) missions->AddKillEnemy();
     run.Step(40, options.toastFile);
     const Notification* toast = NotificationManager::ins ? NotificationManager::ins->mission.get() : nullptr;
     if (!run.StepUntil([&] { return !toast || !toast->isShow; }, 60 * 5)) {
