@@ -102,6 +102,10 @@ constexpr const char* kNoInternet = "/Hud/NoInternet";
 constexpr const char* kMap = "/Hud/Map";
 constexpr const char* kBonusWatch = "/Hud/Map/Offer/Card/Watch";
 constexpr const char* kBonusSkip = "/Hud/Map/Offer/Card/Skip";
+// With no video to be had, the bot asks again as the next one loads, a few
+// times, before it skips the offer.
+constexpr int kBonusAsks = 4;
+constexpr double kBonusRetrySeconds = 5;
 
 bool isActive(Scene& scene, const char* path) {
     const GameObject* g = scene.Find(path);
@@ -323,7 +327,8 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
         // No video came for the bonus level: the offer, still up, is skipped next.
         if (std::string_view(path) == kNoInternet && isBonusAsked_) {
             isBonusAsked_ = false;
-            isBonusRefused_ = true;
+            ++bonusRefusals_;
+            bonusRetryAt_ = now_ + kBonusRetrySeconds;
         }
         Begin("button", {Step(TypeAction::Tap, {Ui(path)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
         return true;
@@ -332,17 +337,22 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
 }
 
 // The bonus offer after the fifth level of a group: the bot watches the video
-// for it, so every bonus level gets played, unless no video came when it last
-// asked; then it skips, as a player without a connection has to.
+// for it, so every bonus level gets played; when no video comes it asks again
+// a little later, and skips only after a few no-connection notices, as a
+// player without a connection has to.
 bool AutoplayBot::AnswerBonusOffer(Scene& scene) {
     // An answer holds until the map has closed: the video's card lies over the
     // offer while it plays, and its reward closes the map half a second after.
     const GameObject* map = scene.Find(kMap);
     const Animator* panel = map ? map->GetComponent<Animator>() : nullptr;
-    if (!panel || !panel->GetBool("isActive")) isBonusAsked_ = false;
+    if (!panel || !panel->GetBool("isActive")) {
+        isBonusAsked_ = false;
+        bonusRefusals_ = 0;
+    }
     if (isBonusAsked_ || !ConditionCheck::isUiShown(scene, kBonusWatch)) return false;
-    const bool isTaken = !isBonusRefused_;
-    isBonusRefused_ = false;
+    const bool isTaken = bonusRefusals_ < kBonusAsks;
+    if (isTaken && bonusRefusals_ > 0 && now_ < bonusRetryAt_) return false;
+    if (!isTaken) bonusRefusals_ = 0;
     isBonusAsked_ = isTaken;
     Begin(isTaken ? "bonus taken" : "bonus skipped",
           {Step(TypeAction::Tap, {Ui(isTaken ? kBonusWatch : kBonusSkip)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});

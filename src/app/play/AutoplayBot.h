@@ -86,7 +86,8 @@ private:
     double settledAt_ = 0;  // when the view has come to rest after the last walk
     bool isFinished_ = false;
     bool isBonusAsked_ = false;    // the bonus level's video was asked for
-    bool isBonusRefused_ = false;  // and none came
+    int bonusRefusals_ = 0;        // no-connection notices for this offer
+    double bonusRetryAt_ = 0;      // when to ask for its video again
     std::optional<bool> isVideoChosen_;  // drawn once for each reward panel shown
     nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
     std::string planKind_;   // the move under way
