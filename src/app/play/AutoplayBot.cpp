@@ -37,6 +37,9 @@ using TypeClause = ScenarioCondition::TypeClause;
 constexpr double kRestSeconds = 0.15;       // between moves, as a hand lifts and aims again
 constexpr double kSettleSeconds = 0.5;      // the view turns to the enemies after a walk; aim once it is still
 constexpr double kAfterLevelSeconds = 30;   // the end screens, a watched video included, may take this long
+// No level, revives included, takes a player this long: one that does has
+// stalled, and the run ends there instead of idling out its time.
+constexpr double kStalledLevelSeconds = 600;
 constexpr float kHoldSeconds = 0.3;         // past the touch area's hold time
 constexpr float kGripTimeout = 1.2f;        // the lash reaches and grips within this
 constexpr float kThrowSeconds = 0.45f;
@@ -264,8 +267,18 @@ bool AutoplayBot::isPlanOver(double now) const {
     return !mob || mob->typeDO != TypeDO::Bullet;
 }
 
+bool AutoplayBot::CheckStalled(double now) {
+    if (!watcher_ || watcher_->levels().empty()) return false;
+    const PlayWatcher::Level& last = watcher_->levels().back();
+    if (last.result != "unfinished" || now - last.began < kStalledLevelSeconds) return false;
+    stalled_ = "level " + std::to_string(last.level) + (last.bonus ? " (bonus)" : "") + " stalled";
+    isFinished_ = true;
+    return true;
+}
+
 bool AutoplayBot::CheckFinished(double now) {
     if (!watcher_) return false;
+    if (CheckStalled(now)) return true;
     int ended = 0;
     for (const auto& l : watcher_->levels()) ended += l.result == "unfinished" ? 0 : 1;
     if (ended < levels_) return false;

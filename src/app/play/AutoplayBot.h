@@ -39,7 +39,7 @@ public:
 
     void BeforeFrame(GameSession& session) override;
     bool isFinished() const override { return isFinished_; }
-    std::string endReason() const override { return "levels done"; }
+    std::string endReason() const override { return stalled_.empty() ? "levels done" : stalled_; }
 
     // Plans begun, by kind ("start", "button", "rate", "missions", "reward taken", "reward for a video",
     // "head", "gunner", "throw off edge", "shield off", "bullet", "bullet swat", "trial keep", "trial return", "bonus taken",
@@ -53,6 +53,7 @@ public:
 
 private:
     bool CheckFinished(double now);
+    bool CheckStalled(double now);
     bool RunPlan(GameSession& session);
     void Choose(Scene& scene, double now);
     bool ChooseOnScreens(Scene& scene);
@@ -85,6 +86,7 @@ private:
     double lastEnded_ = -1;
     double settledAt_ = 0;  // when the view has come to rest after the last walk
     bool isFinished_ = false;
+    std::string stalled_;  // "level N stalled" when one outlasted any real play
     bool isBonusAsked_ = false;    // the bonus level's video was asked for
     int bonusRefusals_ = 0;        // no-connection notices for this offer
     double bonusRetryAt_ = 0;      // when to ask for its video again
