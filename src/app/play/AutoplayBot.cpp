@@ -107,7 +107,7 @@ constexpr const char* kBonusWatch = "/Hud/Map/Offer/Card/Watch";
 constexpr const char* kBonusSkip = "/Hud/Map/Offer/Card/Skip";
 // With no video to be had, the bot asks again as the next one loads, a few
 // times, before it skips the offer.
-constexpr int kBonusAsks = 4;
+constexpr int kBonusAsks = 8;
 constexpr double kBonusRetrySeconds = 5;
 
 bool isActive(Scene& scene, const char* path) {
