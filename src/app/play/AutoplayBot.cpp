@@ -1,6 +1,7 @@
 #include "app/play/AutoplayBot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "app/GameScene.h"
@@ -84,6 +85,9 @@ constexpr const char* kProceedButtons[] = {
     "/Hud/RateUs/Thanks/Card/Ok",
     "/Hud/UnlockPanel/Card/Next",
     "/Hud/UnlockPanel/Card/Add20/Skip",
+    // a shop the bot drew in and that is still open
+    "/Hud/Shop/Card/Close",
+    "/Hud/SkinShop/Panel/Close",
 };
 
 // The unlock panel's video for 20 more points, taken this often when offered.
@@ -92,6 +96,19 @@ constexpr float kUnlockVideoShare = 0.25f;
 
 constexpr const char* kMissionButton = "/Hud/MissionButton";
 constexpr const char* kMissionsClose = "/Hud/Missions/Card/Close";
+
+// The menu's two shops: their button, the badge lit while money buys a draw,
+// the draw and the close buttons.
+struct Shop {
+    const char* button;
+    const char* badge;
+    const char* draw;
+    const char* close;
+};
+constexpr Shop kShops[] = {
+    {"/Hud/ShopButton", "/Hud/ShopButton/Alert", "/Hud/Shop/Card/Draw", "/Hud/Shop/Card/Close"},
+    {"/Hud/SkinButton", "/Hud/SkinButton/Badge", "/Hud/SkinShop/Panel/Draw", "/Hud/SkinShop/Panel/Close"},
+};
 
 constexpr const char* kRateStarPath = "/Hud/RateUs/Rating/Star";
 // The keep-or-return panel of a lent whip: keeping asks for a video.
@@ -307,7 +324,7 @@ bool AutoplayBot::ChooseOnScreens(Scene& scene) {
     if (PressShownButton(scene)) return true;
     if (AnswerRatePrompt(scene)) return true;
     const std::string state = GameScene::State();
-    if (state == "ready" && CashInMission(scene)) return true;
+    if (state == "ready" && (CashInMission(scene) || GoShopping(scene))) return true;
     if (state != "ready" || !ConditionCheck::isUiShown(scene, "/Hud/StartArea")) return false;
     ScenarioTarget centre;
     centre.type = TypeTarget::ScreenFraction;
@@ -344,6 +361,25 @@ bool AutoplayBot::PressShownButton(Scene& scene) {
             bonusRetryAt_ = now_ + kBonusRetrySeconds;
         }
         Begin("button", {Step(TypeAction::Tap, {Ui(path)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
+        return true;
+    }
+    return false;
+}
+
+// In the menu, with money enough for a draw (a shop button's badge lit), the
+// bot opens that shop, draws once and closes it, as a player spending their
+// winnings; once a shop each menu, so a refused draw is not tried again and again.
+bool AutoplayBot::GoShopping(Scene& scene) {
+    static_assert(std::size(kShops) == std::tuple_size_v<decltype(shoppedAt_)>);
+    const int visit = watcher_ ? static_cast<int>(watcher_->levels().size()) : 0;
+    for (size_t i = 0; i < std::size(kShops); ++i) {
+        const Shop& shop = kShops[i];
+        if (shoppedAt_[i] == visit || !isActive(scene, shop.badge)) continue;
+        if (!ConditionCheck::isUiShown(scene, shop.button)) continue;
+        shoppedAt_[i] = visit;
+        Begin("shop draw", {Step(TypeAction::Tap, {Ui(shop.button)}, 0.05f), Step(TypeAction::Wait, {}, 0.6f),
+                            Step(TypeAction::Tap, {Ui(shop.draw)}, 0.05f), Step(TypeAction::Wait, {}, 0.4f),
+                            Step(TypeAction::Tap, {Ui(shop.close)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
         return true;
     }
     return false;

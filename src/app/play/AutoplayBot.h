@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,6 +69,7 @@ private:
     void Tap(const std::string& path, const char* kind);
     bool TakeUnlockVideo(Scene& scene);
     bool CashInMission(Scene& scene);
+    bool GoShopping(Scene& scene);
     void Attack();
     bool RocketVolley();
     void MeetBullet();
@@ -88,6 +90,7 @@ private:
     bool isFinished_ = false;
     std::string stalled_;  // "level N stalled" when one outlasted any real play
     bool isBonusAsked_ = false;    // the bonus level's video was asked for
+    std::array<int, 2> shoppedAt_{-1, -1};  // the menu (levels played) each shop was last visited in
     int bonusRefusals_ = 0;        // no-connection notices for this offer
     double bonusRetryAt_ = 0;      // when to ask for its video again
     std::optional<bool> isVideoChosen_;  // drawn once for each reward panel shown
