@@ -29,17 +29,18 @@ MATERIALS = {
     "glint": ("#FFF8E0", None, "Particles/Additive"),
     "sparkle": ("#FFE27A", None, "Particles/Additive"),
     # meadow: bright new gold with a raised four-leaf clover
-    "meadow_face": ("#FFD43A", "#6A4A00", "Standard"),
-    "meadow_rim": ("#E8A81C", "#3A2600", "Standard"),
-    "meadow_mark": ("#F7B92A", "#5A3A00", "Standard"),
+    "meadow_face": ("#F6C22E", "#3A2600", "Standard"),
+    "meadow_rim": ("#B87A12", "#1A1000", "Standard"),
+    "meadow_mark": ("#FFE27A", "#5A4000", "Standard"),
     # desert: old red gold with a square hole and a ring of studs
-    "desert_face": ("#E9B44C", "#4A3000", "Standard"),
-    "desert_rim": ("#B9802A", "#2A1A00", "Standard"),
+    "desert_face": ("#E2A848", "#2E1C00", "Standard"),
+    "desert_rim": ("#9A6422", "#140C00", "Standard"),
     "desert_mark": ("#5A3A18", None, "Standard"),
-    # volcano: dark gold round a glowing ember
-    "volcano_face": ("#E8A030", "#4A2000", "Standard"),
-    "volcano_rim": ("#8A4A1A", "#2A0C00", "Standard"),
+    # volcano: deep gold round a glowing ember in a bright setting
+    "volcano_face": ("#F4BC3A", "#5A3600", "Standard"),
+    "volcano_rim": ("#7A3C16", "#1A0800", "Standard"),
     "volcano_mark": ("#FF6A1A", "#FF4A08", "Standard"),
+    "volcano_ring": ("#FFD866", "#6A4800", "Standard"),
 }
 
 # What each world's coin carries on both faces: (shape, material, x, y, parameters).
@@ -51,8 +52,8 @@ EMBLEMS = {
               [("cylinder", "desert_face", 0.17 * c, 0.17 * s, {"radius": 0.018, "height": 0.02, "segments": 8})
                for c, s in ((1, 0), (0.707, 0.707), (0, 1), (-0.707, 0.707), (-1, 0), (-0.707, -0.707), (0, -1),
                             (0.707, -0.707))],
-    "volcano": [("cylinder", "volcano_mark", 0, 0, {"radius": 0.09, "height": 0.086, "segments": 20}),
-                ("cylinder", "volcano_rim", 0, 0, {"radius": 0.12, "height": 0.078, "segments": 20})],
+    "volcano": [("cylinder", "volcano_mark", 0, 0, {"radius": 0.065, "height": 0.09, "segments": 20}),
+                ("cylinder", "volcano_ring", 0, 0, {"radius": 0.095, "height": 0.082, "segments": 20})],
 }
 
 
@@ -87,7 +88,7 @@ def glint():
     """A star of light that flashes on the upper rim now and then; it draws
     nothing from the random stream (a point, no spread)."""
     ps = {"type": "ParticleSystem",
-          "main": {"duration": 1.6, "isLooping": True, "startLifetime": 0.32, "startSpeed": 0, "startSize": 0.3,
+          "main": {"duration": 1.3, "isLooping": True, "startLifetime": 0.35, "startSpeed": 0, "startSize": 0.42,
                    "gravityModifier": 0, "simulationSpace": 0, "maxParticles": 4, "isPlayOnAwake": True},
           "emission": {"rateOverTime": 0, "bursts": [{"time": 0.4, "count": 1}]},
           "shape": {"isEnabled": False},
