@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -248,7 +249,11 @@ TEST(CoinPlacerTest, CoinsLieInReachOfTheStandAndOffEveryEnemysWayIn) {
                 EXPECT_FALSE(s.spawns.empty()) << file << " section " << i << ": only where enemies come";
                 // The strike reaches 10 from the eyes, 1.6 over the stand; the coin hangs 0.5 up.
                 EXPECT_LT(glm::length(Vec3(spot->x, 1.1f, spot->y)), 10.0f) << file << " section " << i;
-                EXPECT_GE(spot->y, tools::CoinPlacer::kNearest) << file << " section " << i;
+                EXPECT_GE(glm::length(*spot), tools::CoinPlacer::kNearest - 0.01f) << file << " section " << i;
+                Vec2 middle{0};
+                for (const tools::SpawnDescription& spawn : s.spawns) middle += spawn.at;
+                const float off = glm::degrees(std::acos(glm::dot(glm::normalize(middle), glm::normalize(*spot))));
+                EXPECT_LE(off, tools::CoinPlacer::kViewHalfAngle + 0.1f) << file << " section " << i << ": in view";
                 for (const tools::SpawnDescription& spawn : s.spawns) {
                     EXPECT_GE(DistanceToSegment(*spot, spawn.at, {0, tools::LevelLayout::kTargetAhead}),
                               tools::CoinPlacer::kWayClearance)

@@ -54,13 +54,20 @@ bool CoinPlacer::isFighting(size_t i) const {
     return i + 1 < level_.sections.size() && !level_.sections[i].spawns.empty();
 }
 
+Vec2 CoinPlacer::ViewOf(size_t i) const {
+    Vec2 middle{0};
+    for (const SpawnDescription& spawn : level_.sections[i].spawns) middle += spawn.at;
+    return glm::length(middle) > 0 ? glm::normalize(middle) : Vec2(0, 1);
+}
+
 std::optional<Vec2> CoinPlacer::Spot(size_t i, uint64_t salt) const {
     const SectionDescription& s = level_.sections[i];
+    const float view = std::atan2(ViewOf(i).x, ViewOf(i).y);
     ScatterRandom random(salt);
     for (int n = 0; n < kTries; ++n) {
-        const float z = random.Range(kNearest, kFarthest);
-        const float x = random.Range(-kSideShare * z, kSideShare * z);
-        const Vec2 p{JsonStyle::Round(x), JsonStyle::Round(z)};
+        const float distance = random.Range(kNearest, kFarthest);
+        const float angle = view + glm::radians(random.Range(-kViewHalfAngle, kViewHalfAngle));
+        const Vec2 p{JsonStyle::Round(distance * std::sin(angle)), JsonStyle::Round(distance * std::cos(angle))};
         if (isClear(s, p)) return p;
     }
     return std::nullopt;

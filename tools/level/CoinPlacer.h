@@ -28,11 +28,12 @@ public:
     // Where section i's coin lies in its frame (x, z), if it gets one.
     std::optional<Vec2> SpotOf(size_t i) const { return i < spots_.size() ? spots_[i] : std::nullopt; }
 
-    // Where coins may lie, in a section's frame: ahead of the stand...
+    // Where coins may lie, in a section's frame: this far from the stand...
     static constexpr float kNearest = 3.0f;
     static constexpr float kFarthest = 8.5f;  // the strike reaches 10 from the eyes
-    // ...within this share of the way ahead to either side, so the view from the stand holds it...
-    static constexpr float kSideShare = 0.32f;
+    // ...within this many degrees of the way to the spawns' middle, where the
+    // view from the stand turns, so a portrait screen shows it...
+    static constexpr float kViewHalfAngle = 12.0f;
     // ...and this far from an enemy's way in or its spawn, a place or the walk.
     static constexpr float kWayClearance = 1.1f;
     static constexpr float kSpawnClearance = 1.5f;
@@ -42,6 +43,8 @@ public:
 
 private:
     bool isFighting(size_t i) const;
+    // The way from the stand to the middle of section i's spawns.
+    Vec2 ViewOf(size_t i) const;
     std::optional<Vec2> Spot(size_t i, uint64_t salt) const;
     bool isClear(const SectionDescription& s, Vec2 p) const;
 

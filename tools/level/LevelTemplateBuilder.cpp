@@ -38,7 +38,8 @@ float LevelTemplateBuilder::PlaceClearance(const std::string& kind) {
 
 LevelTemplateBuilder::LevelTemplateBuilder(const LevelDescription& level, const LookDescription& look)
     : level_(level), look_(look), layout_(level), pieces_(look, level.seed), scatter_(look, layout_, level.seed),
-      coins_(level, look.places.count("coin") ? look.places.at("coin").templatePath : "", look.coinsPerLevel) {
+      coins_(level, look.places.count("coin") ? look.places.at("coin").templatePath : "",
+             look.places.count("coin") ? look.coinsPerLevel : 0) {
     const auto& path = layout_.path();
     for (size_t k = 0; k + 1 < path.size(); ++k) scatter_.KeepClear(path[k].position, path[k + 1].position, 2.0f);
     for (size_t i = 0; i < level_.sections.size(); ++i) {
