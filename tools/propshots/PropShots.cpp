@@ -11,10 +11,12 @@ namespace lf {
 
 namespace {
 
-// The first hit zone of the prop at the current section's place `name`.
+// The first hit zone of the prop at the current section's place `name`, or
+// of what stands at that path of the section (a coin: "Coins/Coin0").
 AimMarker* PropZone(const std::string& name) {
     Section* section = GameView::CurrentSection();
     Transform* place = section ? section->transform().Find("Props/" + name) : nullptr;
+    if (section && !place) place = section->transform().Find(name);
     return place ? place->gameObject().GetComponentInChildren<AimMarker>() : nullptr;
 }
 
