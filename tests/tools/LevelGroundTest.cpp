@@ -36,7 +36,7 @@ protected:
         PhysicsSettings::LoadFromContent();
         // The props name the game's made sounds; here any clip of the name will do.
         for (const char* name : {"hit", "crate_break", "barrel_blast", "chicken_cluck", "chicken_squawk", "fire_loop",
-                                 "thorns", "switch_clunk", "gun_shot", "bullet_burst", "blast_crack"}) {
+                                 "thorns", "switch_clunk", "gun_shot", "bullet_burst", "blast_crack", "coin_pickup"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
     }

@@ -112,8 +112,8 @@ protected:
         Assets::SetContentRoot(LASHFALL_CONTENT_DIR);
         PhysicsSettings::LoadFromContent();
         scene.AddSubsystem<PhysicsWorld>();
-        // The turret the look places names the game's made sounds; any clip of the name will do.
-        for (const char* name : {"hit", "gun_shot", "bullet_burst", "blast_crack"}) {
+        // The turret and the coins the look places name the game's made sounds; any clip of the name will do.
+        for (const char* name : {"hit", "gun_shot", "bullet_burst", "blast_crack", "coin_pickup"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav", AudioClip::Create(name, 441, 1, 44100));
         }
     }

@@ -12,6 +12,7 @@
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/Coin.h"
 #include "game/mobs/PathCoin.h"
+#include "game/player/WeaponSwitch.h"
 #include "game/weapons/Weapon.h"
 
 namespace lf::test {
@@ -115,23 +116,35 @@ TEST_F(PathCoinTest, TwoCoinsTakenAtOnceFlyOneAfterTheOtherAndBothPay) {
     EXPECT_EQ(ui().Money(), before + left.value + right.value);
 }
 
-TEST_F(PathCoinTest, TheWhipTakesACoinWithATapOrAHold) {
-    for (const bool isHold : {false, true}) {
-        PathCoin& coin = Lay(4.5f);
-        Frames(2);
-        const int before = ui().Money();
-        Weapon& whip = *player().gameWeapon;
-        if (isHold) {
-            player().SetDragAttack();
-        } else {
-            player().SetSingleAttack();
+// A tap lashes at the coin, a hold presses it like a switch: either takes
+// it, with every whip kind. The rocket whip's rockets seek live mobs, which
+// a coin is not.
+TEST_F(PathCoinTest, EveryWhipTakesACoinWithATapOrAHold) {
+    // The yard's enemy stands still: it would kick before the whips are through.
+    for (EnemySpawn& spawn : logic().gameLevel->CurrentSection()->enemySpawns) {
+        if (spawn.enemy) spawn.enemy->gameObject().SetActive(false);
+    }
+    for (const std::string& kind : WeaponSwitch::ins->Names()) {
+        if (kind == "rocket") continue;
+        player().SetWeapon(*WeaponSwitch::ins->Find(kind));
+        for (const bool isHold : {false, true}) {
+            const std::string what = kind + (isHold ? " hold" : " tap");
+            PathCoin& coin = Lay(4.5f);
+            Frames(2);
+            const int before = ui().Money();
+            Weapon& whip = *player().gameWeapon;
+            if (isHold) {
+                player().SetDragAttack();
+            } else {
+                player().SetSingleAttack();
+            }
+            player().StartAttack(OnScreen(coin));
+            EXPECT_TRUE(RunUntil([&] { return coin.isTaken; }, 120)) << what;
+            player().EndAttack();
+            ASSERT_TRUE(RunUntil([&] { return !whip.IsAim() && !burst().isLockAdd; }, 600)) << what;
+            Frames(30);
+            EXPECT_EQ(ui().Money(), before + (coin.isTaken ? coin.value : 0)) << what;
         }
-        player().StartAttack(OnScreen(coin));
-        ASSERT_TRUE(RunUntil([&] { return coin.isTaken; }, 120)) << (isHold ? "hold" : "tap");
-        ASSERT_TRUE(RunUntil([&] { return !whip.IsAim() && !burst().isLockAdd; }, 600));
-        player().EndAttack();
-        Frames(30);
-        EXPECT_EQ(ui().Money(), before + coin.value) << (isHold ? "hold" : "tap");
     }
 }
 
