@@ -22,12 +22,6 @@ namespace lf {
 
 namespace {
 
-const Camera* PlayerCamera() {
-    const GameLogic* logic = GameLogic::ins.get();
-    const Player* player = logic ? logic->player.get() : nullptr;
-    return player ? player->playerCamera.get() : nullptr;
-}
-
 bool isBurstRunning() { return Coin::ins && Coin::ins->isLockAdd; }
 
 // Keeps the burst's start a coin's width inside the screen, so every icon
@@ -68,7 +62,7 @@ void PathCoin::Vanish() {
 
 Vec3 PathCoin::BurstPoint() const {
     const Vec3 world = spinT ? spinT->position() : transform().position();
-    const Camera* camera = PlayerCamera();
+    const Camera* camera = Player::PlayingCamera();
     const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (!camera) return Vec3(screen * 0.5f, 0);
     const Vec3 s = camera->WorldToScreenPoint(world);

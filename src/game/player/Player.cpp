@@ -147,6 +147,12 @@ Routine Player::Rotate() {
     isRotate = false;
 }
 
+const Camera* Player::PlayingCamera() {
+    const GameLogic* logic = GameLogic::ins.get();
+    const Player* player = logic ? logic->player.get() : nullptr;
+    return player ? player->playerCamera.get() : nullptr;
+}
+
 Vec3 Player::CameraPosition() const {
     return playerCameraT ? playerCameraT->position() : transform().position();
 }

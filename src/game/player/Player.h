@@ -25,6 +25,10 @@ class Weapon;
 // zone holds (or along the walking direction when there are none).
 class Player : public Component {
 public:
+    // The camera of the game's player, or null outside a game: screen-space HUD
+    // pieces (markers, coin bursts) place themselves through it.
+    static const Camera* PlayingCamera();
+
     LF_COMPONENT(Player)
 
     Ref<GameObject> playerGo;

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/GameLogic.h"
 #include "game/flow/UiManager.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
@@ -12,12 +11,6 @@
 namespace lf {
 
 namespace {
-
-const Camera* PlayerCamera() {
-    const GameLogic* logic = GameLogic::ins.get();
-    const Player* player = logic ? logic->player.get() : nullptr;
-    return player ? player->playerCamera.get() : nullptr;
-}
 
 AimMarker* MainZoneOf(const AimMarker& zone) {
     const MobParameter* mob = zone.mobParameter.get();
@@ -59,7 +52,7 @@ void TargetMarker::Update() {
         if (targetMarkerGo && targetMarkerGo->activeSelf()) Deactive();
         return;
     }
-    const Camera* camera = PlayerCamera();
+    const Camera* camera = Player::PlayingCamera();
     if (!camera) return;
     newPosAim = camera->WorldToScreenPoint(ZonePosition(*main));
     if (targetMarkerRt) targetMarkerRt->SetAnchoredPosition(CanvasPoint(newPosAim));
