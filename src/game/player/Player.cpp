@@ -300,6 +300,7 @@ void Player::StartAttack(Vec2 screenPoint) {
     if (!isLive || isMove || !gameWeapon || gameWeapon->IsAim()) return;
     if (!GameLogic::ins || !GameLogic::ins->isGame) return;
     if (!playerCamera || !playerCameraT) return;
+    RestartCheckBug();
     input0 = screenPoint;
     const Vec3 p = playerCameraT->position();
     const bool isRocket = gameWeapon->typeWeapon == TypeWeapon::Rocket;
@@ -396,6 +397,15 @@ Routine Player::AnalizeBug() {
         if (gameWeapon) CheckBug();
         co_await WaitSeconds{0.1f};
     }
+}
+
+// A strike starts only from rest, so the one the watch was timing is over,
+// however short its rest was: the watch samples every 0.1 s and would otherwise
+// time a run of quick strikes as one and release a healthy strike.
+void Player::RestartCheckBug() {
+    if (!isActiveCheckBug) return;
+    isActiveCheckBug = false;
+    Log::Info("Player: strike ended, watch off");
 }
 
 // A strike still aimed with no finger on the screen for longer than

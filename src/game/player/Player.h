@@ -131,6 +131,7 @@ private:
     Vec3 CameraPosition() const;
     Routine AnalizeBug();
     void CheckBug();
+    void RestartCheckBug();
     void HoldBackObstacleAxis(Vec2& screenPoint) const;
     void StrikeAtZone(const Vec3& hitPoint);
     Transform& BodyT() const { return playerT ? *playerT : transform(); }

@@ -276,6 +276,24 @@ TEST_F(WhipStrikeTest, TheStuckStrikeWatchGivesEveryStrikeItsFullTime) {
     EXPECT_TRUE(player->isActiveCheckBug);
 }
 
+// Taps that follow each other with no rest the watch could see are each timed
+// on their own: none lasts timeCheckBug, so none is released.
+TEST_F(WhipStrikeTest, TheStuckStrikeWatchTimesBackToBackStrikesEachOnItsOwn) {
+    player->timeCheckBug = 1;
+    Frames(2);
+    const Vec2 ground = ScreenOf({0, 0, 4});
+    int released = 0;
+    for (int strike = 0; strike < 8; ++strike) {
+        Tap(ground);
+        ASSERT_TRUE(RunUntil([&] { return whip->IsAim(); }, 30));
+        ASSERT_TRUE(RunUntil([&] {
+            if (whip->IsAim() && !player->isAttack) ++released;
+            return !whip->IsAim();
+        }, 60)) << "strike " << strike << " never came back";
+    }
+    EXPECT_EQ(released, 0);
+}
+
 TEST_F(WhipStrikeTest, EquippingAnotherWeaponMidGripLetsTheMobGo) {
     FixtureZone m = Mob({0, 1.6f, 6});
     Frames(2);
