@@ -398,11 +398,21 @@ bool AutoplayBot::AnswerBonusOffer(Scene& scene) {
         isBonusAsked_ = false;
         bonusRefusals_ = 0;
     }
-    if (isBonusAsked_ || !ConditionCheck::isUiShown(scene, kBonusWatch)) return false;
+    const bool isOfferUp = ConditionCheck::isUiShown(scene, kBonusWatch);
+    if (!isOfferUp) offerUpSince_ = now_;
+    // A video that failed to show leaves the offer up and uncovered for good
+    // (a watched one closes the map at once): the answer is given again, as a
+    // refusal.
+    if (isBonusAsked_ && now_ - std::max(bonusAskedAt_, offerUpSince_) > kBonusRetrySeconds) {
+        isBonusAsked_ = false;
+        ++bonusRefusals_;
+    }
+    if (isBonusAsked_ || !isOfferUp) return false;
     const bool isTaken = bonusRefusals_ < kBonusAsks;
     if (isTaken && bonusRefusals_ > 0 && now_ < bonusRetryAt_) return false;
     if (!isTaken) bonusRefusals_ = 0;
     isBonusAsked_ = isTaken;
+    bonusAskedAt_ = now_;
     Begin(isTaken ? "bonus taken" : "bonus skipped",
           {Step(TypeAction::Tap, {Ui(isTaken ? kBonusWatch : kBonusSkip)}, 0.05f), Step(TypeAction::Wait, {}, 0.3f)});
     return true;

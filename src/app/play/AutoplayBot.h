@@ -93,6 +93,8 @@ private:
     std::array<int, 2> shoppedAt_{-1, -1};  // the menu (levels played) each shop was last visited in
     int bonusRefusals_ = 0;        // no-connection notices for this offer
     double bonusRetryAt_ = 0;      // when to ask for its video again
+    double bonusAskedAt_ = 0;      // when its video was last asked for
+    double offerUpSince_ = 0;      // the offer's video button has been up and uncovered since
     std::optional<bool> isVideoChosen_;  // drawn once for each reward panel shown
     nlohmann::ordered_json moves_ = nlohmann::ordered_json::object();
     std::string planKind_;   // the move under way
