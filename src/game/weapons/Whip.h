@@ -71,6 +71,8 @@ public:
     void VisitOperations(OperationVisitor& v) override;
 
 protected:
+    // A struck switch (trap, coin) is pressed and the strike ends.
+    void PressSwitch();
     // The moments the elemental kinds add to, each a no-op here.
     // A strike at a hit zone has just marked the zone's mob as aimed at.
     virtual void OnStrikeAtZone(MobParameter& mob) { (void)mob; }
@@ -134,7 +136,6 @@ private:
     void CheckTakeOff();
     void BeginSwing();
     void Grip();
-    void PressSwitch();
     void SpawnEffectAt(const Asset<Template>& effect, const Vec3& position);
 };
 

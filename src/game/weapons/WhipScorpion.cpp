@@ -86,7 +86,7 @@ void WhipScorpion::SetTarget() {
     if (!IsAim()) return;
     MobParameter* mob = targetAimMarker->mobParameter.get();
     if (typeAttack != TypeAttack::Drag || !mob) return Hit();
-    if (mob->typeMob == TypeMarker::Switch) return PressSwitch(*targetAimMarker);
+    if (mob->typeMob == TypeMarker::Switch) return PressSwitch();
     Sting(*targetAimMarker, *mob);
 }
 
@@ -116,15 +116,6 @@ void WhipScorpion::Sting(AimMarker& zone, MobParameter& mob) {
     }
     gripped->Damage(HitDirection(), static_cast<float>(damage) * (1 + GemManager::SelectedBoost().attackDamage));
     SpawnEffect(effectHit0Go, gripped);
-    EndAttack();
-}
-
-void WhipScorpion::PressSwitch(AimMarker& zone) {
-    Haptics::Medium();
-    isLock = true;
-    zone.Damage(Vec3(0), 0);
-    SpawnEffect(effectHit0Go, &zone);
-    Log::Info("switch stung: {}", zone.gameObject().name);
     EndAttack();
 }
 

@@ -59,7 +59,6 @@ private:
     Routine SetEndAttackAnim(bool isForce);
     // Contact of a hold on an enemy or an object: the sting.
     void Sting(AimMarker& zone, MobParameter& mob);
-    void PressSwitch(AimMarker& zone);
     // The reel carries the held body with the sting.
     void Carry();
     void SetChainEnd(const Vec3& localPosition);
