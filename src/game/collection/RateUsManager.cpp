@@ -58,6 +58,9 @@ void RateUsManager::Open() {
 }
 
 void RateUsManager::Close() {
+    // Closed already (the card's × pressed while a rating was on its way):
+    // the level's end must go on once, not twice.
+    if (!isActive) return;
     isActive = false;
     PlayClick();
     Show(rateUsPanelGo, false);
@@ -106,7 +109,9 @@ void RateUsManager::SetRate(int rate) {
 void RateUsManager::ClickRate() { Rate(); }
 
 void RateUsManager::Rate() {
-    if (currentRate <= 0) return;
+    // A rating whose answer comes after the prompt was closed is dropped:
+    // the player said no by closing it.
+    if (currentRate <= 0 || !isActive) return;
     if (currentRate < kStoreRate) {
         Show(rateUsGo, false);
         Show(rateThanksGo, true);

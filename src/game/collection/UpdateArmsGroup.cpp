@@ -13,6 +13,7 @@ void UpdateArmsGroup::UpdateInfo(const Parameter& parameter, const Item* item) {
     if (textUI) textUI->color = isInBand ? unlockTextCol : lockTextCol;
     if (panelIm) panelIm->color = isInBand && parameter.isSelect ? unlockPanelCol : lockPanelCol;
     if (panelRt) panelRt->sizeDelta = parameter.isSelect ? Vec2(250, 150) : Vec2(200, 125);
+    ShowProgress(parameter, isInBand);
 }
 
 void UpdateArmsGroup::VisitFields(FieldVisitor& v) {

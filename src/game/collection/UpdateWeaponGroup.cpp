@@ -11,6 +11,7 @@ void UpdateWeaponGroup::UpdateInfo(const Parameter& parameter, const Item* item)
     const bool isInBand = parameter.progress >= parameter.maxProgress - kViewBand;
     if (panelIm) panelIm->color = isInBand && parameter.isSelect ? unlockPanelCol : lockPanelCol;
     if (panelRt) panelRt->sizeDelta = parameter.isSelect ? Vec2(200, 250) : Vec2(175, 225);
+    ShowProgress(parameter, isInBand);
     if (!iconIm) return;
     iconIm->color = isInBand ? unlockIconCol : lockIconCol;
     const Parameter* shown = isInBand && item ? item->parameter.get() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/collection/UpdateArmsGroup.h"
+#include "game/levels/ProgressPanel.h"
 
 namespace lf::test {
 namespace {
@@ -45,6 +46,9 @@ TEST_F(ArmsCollectionTest, GroupViewsAndTheDrawButtonFollowOwnershipBandAndSelec
     view.panelRt = &tab.AddComponent<RectTransform>();
     GameObject& panel = scene->CreateObject("Panel", &tab.transform());
     view.panelIm = &panel.AddComponent<Image>();
+    GameObject& bar = scene->CreateObject("Progress", &tab.transform());
+    view.progress = &bar.AddComponent<ProgressPanel>();
+    view.progress->progressGo = &bar;
     view.lockTextCol = Vec4(0.5f, 0, 0, 1);
     view.unlockPanelCol = Vec4(0, 1, 0, 1);
     group(0).updateGroup = &view;
@@ -74,6 +78,12 @@ TEST_F(ArmsCollectionTest, GroupViewsAndTheDrawButtonFollowOwnershipBandAndSelec
         EXPECT_EQ(view.textUI->color, c.isInBand ? view.unlockTextCol : view.lockTextCol) << label;
         EXPECT_EQ(view.panelIm->color, c.isInBand && c.isSelect ? view.unlockPanelCol : view.lockPanelCol) << label;
         EXPECT_EQ(view.panelRt->sizeDelta, c.size) << label;
+        // Below the band the bar shows the way to it; from the band on it is gone.
+        EXPECT_EQ(bar.activeSelf(), !c.isInBand) << label;
+        if (!c.isInBand) {
+            EXPECT_EQ(view.progress->maxValue, static_cast<float>(c.maxProgress - 10)) << label;
+            EXPECT_EQ(view.progress->value, static_cast<float>(c.progress)) << label;
+        }
         if (!c.isSelect) continue;
         manager->ActiveButtonUnlock();
         EXPECT_EQ(button.activeSelf(), c.isDrawShown) << label;

@@ -7,6 +7,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/ui/Image.h"
 #include "game/collection/RateStar.h"
+#include "game/collection/CurrencyUnit.h"
 #include "game/collection/RateUsManager.h"
 #include "game/collection/StoreLink.h"
 #include "game/collection/StoreSettings.h"
@@ -86,6 +87,21 @@ TEST_F(RatePromptTest, FiveStarsCloseItAndOpenTheStorePageOnce) {
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(save().isRateUs);
     EXPECT_EQ(AppInfo::OpenedUrls(), std::vector<std::string>{kStorePage});
+}
+
+TEST_F(RatePromptTest, ClosingWhileARatingIsOnItsWayGoesOnOnceAndOpensNothing) {
+    WinSecondLevel();
+    int opened = 0;
+    logic().gameLevel->treasure->onAction1.AddListener([&] { ++opened; });
+    Rate(5);
+    Tap("/Hud/RateUs/Rating/Card/Close");
+    LetTheAnswerCome();
+    ASSERT_TRUE(RunUntil([&] { return opened > 0; }));
+    Frames(200);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(save().isRateUs);
+    EXPECT_TRUE(AppInfo::OpenedUrls().empty());
 }
 
 TEST_F(RatePromptTest, AnIdentifierThatCouldChangeTheAddressOpensNothing) {

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "CollectionFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/collection/Item.h"
+#include "game/collection/UpdateWeaponGroup.h"
+#include "game/levels/ProgressPanel.h"
 
 namespace lf::test {
 namespace {
@@ -41,6 +46,47 @@ TEST_F(WeaponCollectionTest, GroupStateAndFillLimitFollowProgressAgainstTheReach
         g.parameter->maxProgress = c.maxProgress;
         EXPECT_EQ(g.State(c.unlockKof), c.state) << c.progress << "/" << c.maxProgress << " kof " << c.unlockKof;
         EXPECT_EQ(g.FillLimit(c.unlockKof), c.fillLimit) << c.progress << "/" << c.maxProgress;
+    }
+}
+
+TEST_F(WeaponCollectionTest, TheGenericGroupViewShowsTheWayToTheBandThenTheChosenWeapon) {
+    GameObject& card = scene->CreateObject("Card");
+    UpdateWeaponGroup& view = card.AddComponent<UpdateWeaponGroup>();
+    view.panelRt = &card.AddComponent<RectTransform>();
+    view.iconIm = &scene->CreateObject("Icon", &card.transform()).AddComponent<Image>();
+    GameObject& bar = scene->CreateObject("Progress", &card.transform());
+    view.progress = &bar.AddComponent<ProgressPanel>();
+    view.progress->progressGo = &bar;
+    Item& chosen = scene->CreateObject("Chosen").AddComponent<Item>();
+    chosen.typeItem = TypeItem::Weapon;
+    chosen.weapon = item(1, 0).weapon;
+    chosen.Initialize();
+    Parameter& record = *group(1).parameter;
+    record.icon = Assets::Load<Sprite>("ui/icons/group_1.png");
+    ASSERT_NE(record.icon.path(), chosen.parameter->icon.path());
+    struct Case {
+        int progress;
+        bool isSelect, isBarShown, isWeaponIcon;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {0, true, true, false, {200, 250}},   {89, false, true, false, {175, 225}},
+        {90, true, false, true, {200, 250}},  {100, false, false, true, {175, 225}},
+    };
+    for (const Case& c : cases) {
+        record.progress = c.progress;
+        record.maxProgress = 100;
+        record.isSelect = c.isSelect;
+        view.UpdateInfo(record, &chosen);
+        const std::string label = std::to_string(c.progress) + (c.isSelect ? " shown" : "");
+        EXPECT_EQ(bar.activeSelf(), c.isBarShown) << label;
+        if (c.isBarShown) {
+            EXPECT_EQ(view.progress->value, static_cast<float>(c.progress)) << label;
+            EXPECT_EQ(view.progress->maxValue, 90.0f) << label;
+        }
+        EXPECT_EQ(view.iconIm->sprite.path(), c.isWeaponIcon ? chosen.parameter->icon.path() : record.icon.path()) << label;
+        EXPECT_EQ(view.iconIm->color, c.isWeaponIcon ? view.unlockIconCol : view.lockIconCol) << label;
+        EXPECT_EQ(view.panelRt->sizeDelta, c.size) << label;
     }
 }
 
