@@ -137,7 +137,7 @@ void Whip::Hit() {
     MobParameter* mob = zone->mobParameter.get();
     const bool wasAlive = mob && mob->isLive();
     if (mob) OnHitBeforeDamage(*mob);
-    zone->Damage(HitDirection(), static_cast<float>(damage) * (1 + GemManager::SelectedBoost().attackDamage));
+    zone->Damage(HitDirection(), StrikeDamage());
     if (mob && isZoneThere(zone)) OnHitAfterDamage(*zone, *mob);
     FinishHit(zone, mob, wasAlive);
 }
@@ -167,6 +167,8 @@ Vec3 Whip::HitDirection(float liftShare) const {
     const Vec3 from = whipT ? whipT->position() : transform().position();
     return currentTargetPosition - from + damageDirection * liftShare;
 }
+
+float Whip::StrikeDamage() const { return static_cast<float>(damage) * (1 + GemManager::SelectedBoost().attackDamage); }
 
 bool Whip::isZoneThere(const Ref<AimMarker>& zone) const {
     return zone && !zone->isDestroying() && !zone->gameObject().isDestroying();

@@ -117,6 +117,9 @@ protected:
     void Headshot(AimMarker& zone);
     // Where a hit pushes: from the whip's root to the pull target, lifted.
     Vec3 HitDirection(float liftShare = 1) const;
+    // One strike's damage with the worn gem's share added: every kind's
+    // ordinary hit takes it, so a gem strengthens whichever whip is held.
+    float StrikeDamage() const;
     bool isZoneThere(const Ref<AimMarker>& zone) const;
     void SpawnEffect(const Asset<Template>& effect, const AimMarker* zone);
     // The grip moves to another zone, which is shown, held and pulled.

@@ -26,7 +26,7 @@ void WhipBlade::Hit() {
     MobParameter* mob = zone->mobParameter.get();
     Sound::Play(whipAs.get(), zone->isBlade ? bladeAc : kickAc);
     const bool wasAlive = mob && mob->isLive();
-    zone->Damage(HitDirection(), static_cast<float>(zone->isBlade ? kCutDamage : damage));
+    zone->Damage(HitDirection(), zone->isBlade ? static_cast<float>(kCutDamage) : StrikeDamage());
     if (isZoneThere(zone)) zone->Blade(HitDirection(0.5f));
     const bool isThere = isZoneThere(zone);
     if (wasAlive && isThere && mob->typeMob == TypeMarker::Enemy) {

@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/CurvedChain.h"
-#include "game/collection/GemManager.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/Sound.h"
 #include "game/mobs/AimMarker.h"
@@ -114,7 +113,7 @@ void WhipScorpion::Sting(AimMarker& zone, MobParameter& mob) {
         StartRoutine(SetDragAnim());
         return;
     }
-    gripped->Damage(HitDirection(), static_cast<float>(damage) * (1 + GemManager::SelectedBoost().attackDamage));
+    gripped->Damage(HitDirection(), StrikeDamage());
     SpawnEffect(effectHit0Go, gripped);
     EndAttack();
 }

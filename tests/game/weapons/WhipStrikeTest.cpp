@@ -142,31 +142,46 @@ struct StrikeResult {
     int life = 0;
 };
 
+// Every kind's ordinary strike takes the gem's share, not only the base
+// whip's; the animated lashes also come back sooner.
 TEST_F(WhipStrikeTest, AWornGemAddsItsShareToAStrikesDamageAndBringsTheLashBackSooner) {
-    auto strike = [&](float x) {
-        FixtureZone m = Mob({x, 1.6f, 6}, whip->damage * 3);
-        Frames(2);
-        Tap(ScreenOf(m.zone->transform().position()));
-        EXPECT_TRUE(RunUntil([&] { return whip->IsAim(); }, 30));
-        StrikeResult r;
-        for (; whip->IsAim() && r.frames < 600; ++r.frames) Frames(1);
-        r.life = m.mob->live();
-        return r;
+    struct Case {
+        const char* file;
+        bool isAnimated;
     };
-    const StrikeResult plain = strike(-1);
+    for (const Case c : {Case{"weapons/whip/whip_base.json", true}, Case{"weapons/whip/whip_blade.json", true},
+                         Case{"weapons/scorpion/whip_scorpion.json", false}}) {
+        SCOPED_TRACE(c.file);
+        SetUp();
+        EquipWhip(c.file);
+        auto strike = [&](float x) {
+            FixtureZone m = Mob({x, 1.6f, 6}, whip->damage * 3);
+            Frames(2);
+            Tap(ScreenOf(m.zone->transform().position()));
+            EXPECT_TRUE(RunUntil([&] { return whip->IsAim(); }, 30));
+            StrikeResult r;
+            for (; whip->IsAim() && r.frames < 600; ++r.frames) Frames(1);
+            r.life = m.mob->live();
+            return r;
+        };
+        const StrikeResult plain = strike(-1);
 
-    GameObject& gems = scene->CreateObject("Gems");
-    auto& manager = gems.AddComponent<GemManager>();
-    auto& ruby = gems.AddComponent<GemParameter>();
-    ruby.progress = ruby.unlockProgress;
-    ruby.isSelect = true;
-    ruby.boost = Boost(0.5f, 0.5f);
-    manager.gems = {&ruby};
-    const StrikeResult boosted = strike(1);
+        GameObject& gems = scene->CreateObject("Gems");
+        auto& manager = gems.AddComponent<GemManager>();
+        auto& ruby = gems.AddComponent<GemParameter>();
+        ruby.progress = ruby.unlockProgress;
+        ruby.isSelect = true;
+        ruby.boost = Boost(0.5f, 0.5f);
+        manager.gems = {&ruby};
+        const StrikeResult boosted = strike(1);
 
-    EXPECT_EQ(plain.life, whip->damage * 2);
-    EXPECT_EQ(boosted.life, whip->damage * 3 - static_cast<int>(whip->damage * 1.5f));
-    EXPECT_LT(boosted.frames, plain.frames);
+        EXPECT_EQ(plain.life, whip->damage * 2);
+        EXPECT_EQ(boosted.life, whip->damage * 3 - static_cast<int>(whip->damage * 1.5f));
+        if (c.isAnimated) {
+            EXPECT_LT(boosted.frames, plain.frames);
+        }
+        TearDown();
+    }
 }
 
 // Grips at contact, follows the finger to the right, and flies on that way
