@@ -59,6 +59,15 @@ TEST_F(ContentValidatorTest, EachBrokenFileIsRefusedNamingFileAndField) {
         {"ui/bad_missions.json", {"ui/bad_missions.json", "Twice:MissionUnit/parameter/name", "used twice"}},
         {"ui/bad_missions.json", {"ui/bad_missions.json", "Twice:MissionUnit/parameter/maxProgress"}},
         {"ui/bad_missions.json", {"ui/bad_missions.json", "Twice:MissionUnit/addItems/0/value", "money"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Mob:MobParameter/aimMarkers", "main zone"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Mob:MobParameter/shieldAim"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Mob:MobParameter/shieldGo"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Loose:AimMarker/mobParameter"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Limb:AimMarker/hideBonesGo", "two segments"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Limb:AimMarker/doArmor"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Limb:AimMarker/armorGo"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Limb:AimMarker/armorCollider"}},
+        {"enemies/bad_mob.json", {"enemies/bad_mob.json", "Limb:AimMarker/doDOObject"}},
     };
     for (const Case& c : cases) {
         tools::ContentValidator v(Root());

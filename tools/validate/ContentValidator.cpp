@@ -35,6 +35,7 @@
 #include "tools/icons/IconSources.h"
 #include "tools/validate/LevelRules.h"
 #include "tools/validate/MissionRules.h"
+#include "tools/validate/MobRules.h"
 #include "tools/validate/ProgressionRules.h"
 
 namespace lf::tools {
@@ -155,6 +156,7 @@ void ContentValidator::CheckTemplate(const std::string& path) {
     GameObject& g = builder.Build(json, nullptr);
     if (const Level* level = g.GetComponent<Level>()) LevelRules::Check(*level, path, faults_);
     CheckMissions(g, path);
+    MobRules::Check(g, path, faults_);
     scene_->DestroyImmediate(g);
 }
 
@@ -181,6 +183,7 @@ void ContentValidator::CheckScene(const std::string& path) {
     std::vector<GameObject*> roots = builder.BuildScene(json);
     for (GameObject* g : roots) {
         for (ProgressionManager* p : g->GetComponentsInChildren<ProgressionManager>(true)) CheckProgression(*p, path);
+        MobRules::Check(*g, path, faults_);
     }
     for (GameObject* g : roots) scene_->DestroyImmediate(*g);
 }
