@@ -16,12 +16,18 @@ public:
     int frame = 0;  // frames since the count was last shown
     Ref<Text> fpsTextUi;
 
+    // A second is over once its frames' times add up to within this of it.
+    static constexpr double kSecondTolerance = 1e-4;
+
     void Start() override;
     void Update() override { ++frame; }
     void VisitFields(FieldVisitor& v) override;
 
 private:
     Routine Fps0();
+    Routine WaitOneSecond();
+
+    double elapsed_ = 0;  // game time counted into the running second
 };
 
 }  // namespace lf

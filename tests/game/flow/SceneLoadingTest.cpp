@@ -118,25 +118,33 @@ TEST_F(SceneLoadingTest, TheBarKeepsMovingWhileASlowLoadBuildsAndTheBuildIsAwait
 }
 
 // The frame display shows the frames of the last second of game time: at a
-// steady 64 frames a second (a frame time that adds up to whole seconds
-// exactly) it reads 64, and twice that at half speed.
+// steady 60 frames a second it reads 60 every second, however long the game
+// has run (the clock is a float sum of 1/60 s frames, which rounds), and
+// twice that at half speed.
 TEST_F(SceneLoadingTest, TheFrameDisplayCountsTheFramesOfEachGameSecond) {
     struct Case {
         float timeScale;
         const char* shown;
     };
-    constexpr float kSteadyFrame = 1.0f / 64;
-    for (const Case c : {Case{1, "64"}, Case{0.5f, "128"}}) {
+    for (const Case c : {Case{1, "60"}, Case{0.5f, "120"}}) {
         SCOPED_TRACE(c.timeScale);
         SetUp();
         Time::SetTimeScale(c.timeScale);
         GameObject& overlay = scene->CreateObject("Fps");
         Fps& fps = overlay.AddComponent<Fps>();
         fps.fpsTextUi = &scene->CreateObject("Text", &overlay.transform()).AddComponent<Text>();
-        Frames(1, kSteadyFrame);
+        Frames(1);
         EXPECT_EQ(fps.fpsTextUi->text, "0");
-        Frames(static_cast<int>(64 * 3.5f / c.timeScale), kSteadyFrame);
-        EXPECT_EQ(fps.fpsTextUi->text, c.shown);
+        Frames(static_cast<int>(60 * 1.5f / c.timeScale) - 1);
+        int wrong = 0;
+        std::string lastWrong;
+        for (int i = 0; i < 60 * 300; ++i) {
+            Frames(1);
+            if (fps.fpsTextUi->text == c.shown) continue;
+            ++wrong;
+            lastWrong = fps.fpsTextUi->text;
+        }
+        EXPECT_EQ(wrong, 0) << "last shown instead: " << lastWrong;
         TearDown();
     }
 }
