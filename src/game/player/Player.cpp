@@ -483,6 +483,8 @@ void Player::VisitFields(FieldVisitor& v) {
     v("inputbuf", inputbuf);
     v("newPosTarget", newPosTarget);
     v("timeCheckBug", timeCheckBug);
+    // Below zero the watch would cut every tap short at its first look.
+    if (!(timeCheckBug >= 0)) v.Reject("timeCheckBug", "a watch time cannot be negative");
     v("isActiveCheckBug", isActiveCheckBug);
     v("currentTimeActiveCheckBug", currentTimeActiveCheckBug);
     v("gameWeapon", gameWeapon);

@@ -199,8 +199,8 @@ TEST_F(PlayerWalkTest, SetWeaponEquipsACopyInPlaceOfTheOneHeld) {
     EXPECT_EQ(scene.Find("Hand")->transform().childCount(), 1);
 }
 
-TEST_F(PlayerWalkTest, NegativeSpeedsInContentAreRefusedNamingTheField) {
-    for (const char* field : {"speedMove", "speedRotate", "speedJump"}) {
+TEST_F(PlayerWalkTest, NegativeSpeedsAndWatchTimeInContentAreRefusedNamingTheField) {
+    for (const char* field : {"speedMove", "speedRotate", "speedJump", "timeCheckBug"}) {
         const nlohmann::ordered_json node = {{"name", "P"}, {"components", {{{"type", "Player"}, {field, -1}}}}};
         Scene other;
         TreeBuilder builder(other, "player.json");
