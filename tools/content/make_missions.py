@@ -133,6 +133,13 @@ def missions_panel():
                            {"type": "Button", "onClick": [{"target": manager, "op": "Active", "arg": False}]}], [
                 node("Cross", [rt((0.2, 0.2), (0.8, 0.8)), image("ui/hud_cross.sprite.json")])]),
         ]),
+        # The card covers the money counter, and rewards paid here bring money:
+        # the screen shows its own counter above the card (the HUD's second one).
+        node("Money", [rt((1, 1), (1, 1), (-30, -30), (360, 110), (1, 1)),
+                       image("ui/hud_rounded.sprite.json", "#00000080")], [
+            node("Icon", [rt((0, 0.5), (0, 0.5), (55, 0), (80, 80)), image("ui/hud_coin.sprite.json")]),
+            node("Amount", [rt((0, 0), (1, 1), (105, 0), (-135, 0), (0, 0.5)), text("0", 56, alignment=3)]),
+        ]),
     ], active=False), lists
 
 

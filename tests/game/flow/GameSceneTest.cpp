@@ -166,6 +166,19 @@ TEST_F(GameSceneTest, MoneySoundAndHapticsSurviveARestart) {
     EXPECT_TRUE(Haptics::isEnabled());
 }
 
+// The missions card covers the HUD's counter, so the screen carries its own,
+// kept in step with the money like the first.
+TEST_F(GameSceneTest, TheMissionsScreenShowsTheMoneyInShortForm) {
+    Launch();
+    UiManager::ins->AddMoney(12500);
+    Tap("/Hud/MissionButton");
+    ASSERT_TRUE(isShown("/Hud/Missions"));
+    EXPECT_TRUE(isShown("/Hud/Missions/Money"));
+    EXPECT_EQ(TextOf("/Hud/Missions/Money/Amount"), "12.5K");
+    Launch();
+    EXPECT_EQ(TextOf("/Hud/Missions/Money/Amount"), "12.5K");
+}
+
 TEST_F(GameSceneTest, ACorruptedSaveIsKeptAsideAndTheGameStillStarts) {
     TextFile::CreateDirectories(dir.path() / "Save");
     TextFile::WriteAtomic(dir.path() / "Save" / "Save.save", "not a save at all");
