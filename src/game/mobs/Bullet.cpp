@@ -86,6 +86,16 @@ void Bullet::FixedUpdate() {
         isLayer = false;
     }
     CheckArrival(*body);
+    // A bolt that flew on past the player (who walked on, or the level had
+    // ended) threatens nobody: it is no target for the view or the strikes.
+    if (!isOneReverse && !isDoneTarget && isPast(*body)) LeaveAimZone();
+}
+
+bool Bullet::isPast(const Transform& body) const {
+    if (!targetPosition) return false;
+    const float flown = glm::dot(body.position() - startPosition, target);
+    const float toTarget = glm::dot(targetPosition->position() - startPosition, target);
+    return flown > toTarget + kPassDistance;
 }
 
 // While the whip drags it, the bullet keeps aiming away from the hand, so
@@ -112,6 +122,10 @@ void Bullet::CheckArrival(Transform& body) {
     if (!logic || !logic->isGame || isOneReverse || (player && player->isMove)) return;
     logic->EndGame();
     isDoneTarget = true;
+    // Spent on the player: it bursts there instead of hanging before the
+    // eyes, listed as a target, through a revive and the rest of the level.
+    LeaveAimZone();
+    if (mobParameter) mobParameter->Kill();
 }
 
 void Bullet::LeaveAimZone() {

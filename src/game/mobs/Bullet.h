@@ -13,7 +13,7 @@ class MobParameter;
 
 // An enemy's bullet: a dynamic object that flies straight at the player's
 // camera and loses the level when it arrives while the player stands and
-// fights. The player's aim zone lists it, so the whip can grip it; gripped,
+// fights, bursting there. One that flies on past the player is no target. The player's aim zone lists it, so the whip can grip it; gripped,
 // it turns into a free body, and let go it flies back from the weapon's
 // hand three times as fast, killing itself on the first enemy it touches.
 class Bullet : public Component {
@@ -36,6 +36,7 @@ public:
     static constexpr float kLeaveDistance = 1.5f;   // then it turns "DynamicObject"
     static constexpr float kArriveDistance = 0.5f;  // from its target
     static constexpr float kReverseSpeed = 3.0f;
+    static constexpr float kPassDistance = 1.0f;  // beyond its target along the flight: it missed
 
     void Active(const Vec3& position, Transform& targetPosition, const std::string& id);
     void ReversTarget();
@@ -53,6 +54,7 @@ private:
     void FollowHand();
     void Fly(Transform& body);
     void CheckArrival(Transform& body);
+    bool isPast(const Transform& body) const;
     void FaceTarget(Transform& body);
     void LeaveAimZone();
 };

@@ -372,9 +372,12 @@ TEST_F(GunTest, ABulletThatReachesThePlayerLosesTheLevelOnlyWhileThePlayerStands
         EXPECT_EQ(player->isLive, !c.isLost) << c.what;
         if (c.isLost) {
             EXPECT_NEAR(Body(b).position().z, 0, 0.5f) << c.what << ": it stops at the player";
+            EXPECT_FALSE(MobOf(b).isLive()) << c.what << ": and bursts there";
         } else {
             EXPECT_LT(Body(b).position().z, -0.5f) << c.what << ": it passes and flies on";
+            EXPECT_TRUE(MobOf(b).isLive()) << c.what;
         }
+        EXPECT_FALSE(isListed(b)) << c.what << ": spent or gone by, it is no target";
     }
 }
 
