@@ -107,5 +107,29 @@ TEST_F(ContentValidatorTest, AProgressionWithoutWorldOrWithAnEmptyGroupIsRefused
     }
 }
 
+// Each enemy template a group names is checked once, for what the enemy's
+// code drives: its ground test's body bone, its fall and death hooks, the
+// animator's parameters, states, layers and the kick's event, its gun.
+TEST_F(ContentValidatorTest, AnEnemyTemplateMissingWhatItsCodeDrivesIsRefusedNamingTheField) {
+    tools::ContentValidator v(Root());
+    v.CheckFile("scenes/broken_enemy.json");
+    const auto& f = v.faults();
+    const std::vector<std::vector<std::string>> expected = {
+        {"enemies/broken.json", "Enemy/bones", "element 1"},
+        {"enemies/broken.json", "Enemy/mobParameter/onRagdoll", "RagdollUpdate"},
+        {"enemies/broken.json", "Enemy/mobParameter/onDead", "Dead"},
+        {"enemies/broken.json", "Enemy/enemyAnim/controller", "trigger parameter \"Kick\""},
+        {"enemies/broken.json", "Enemy/enemyAnim/controller", "float parameter \"AngleAimBalloon\""},
+        {"enemies/broken.json", "Enemy/enemyAnim/controller", "\"Idle\""},
+        {"enemies/broken.json", "Enemy/enemyAnim/controller", "layer 1"},
+        {"enemies/broken.json", "Enemy/enemyAnim/controller", "\"PlayerDead\""},
+        {"enemies/broken.json", "Enemy/rocketGun", "isRocketGun"},
+        {"levels/good.json", "/components", "no Enemy"},
+    };
+    for (const auto& parts : expected) EXPECT_EQ(Matching(f, parts).size(), 1u) << parts[1] << "\n" << Joined(f);
+    EXPECT_TRUE(Matching(f, {"levels/enemy.json"}).empty()) << Joined(f);
+    EXPECT_TRUE(Matching(f, {"parameter \"isWalk\""}).empty()) << Joined(f);
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <set>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/ads/AdNetworkSettings.h"
@@ -33,6 +32,7 @@
 #include "game/services/MediationSettings.h"
 #include "tools/icons/IconList.h"
 #include "tools/icons/IconSources.h"
+#include "tools/validate/EnemyRules.h"
 #include "tools/validate/LevelRules.h"
 #include "tools/validate/MissionRules.h"
 #include "tools/validate/MobRules.h"
@@ -190,6 +190,13 @@ void ContentValidator::CheckScene(const std::string& path) {
 
 void ContentValidator::CheckProgression(const ProgressionManager& p, const std::string& scenePath) {
     ProgressionRules::Check(p, scenePath, faults_);
+    // Each template once, however many groups name it.
+    std::set<std::string> enemies;
+    for (const EnemyGroup& group : p.enemiesGroup) {
+        for (const auto& enemy : group.enemys) {
+            if (enemy && enemies.insert(enemy.path()).second) CheckEnemy(enemy.path());
+        }
+    }
     for (size_t w = 0; w < p.worlds.size(); ++w) {
         if (!p.worlds[w]) continue;
         const auto& levels = p.worlds[w]->levels;
@@ -202,6 +209,19 @@ void ContentValidator::CheckProgression(const ProgressionManager& p, const std::
         for (const auto& level : p.exclusiveWorld->levels) {
             if (level) CheckLevel(level.path(), nullptr);
         }
+    }
+}
+
+void ContentValidator::CheckEnemy(const std::string& path) {
+    try {
+        const auto json = Template::ReadJsonFile((root_ / path).string(), path);
+        TreeBuilder builder(*scene_, path);
+        builder.SetCheckOnly(true);
+        GameObject& g = builder.Build(json, nullptr);
+        EnemyRules::Check(g, path, faults_);
+        scene_->DestroyImmediate(g);
+    } catch (const ContentError& e) {
+        faults_.push_back(e.what());
     }
 }
 

@@ -20,7 +20,8 @@ namespace lf::tools {
 // *.controller.json animator controllers, a file with "tracks" an animation
 // clip, physics/settings.json and config/save.json their settings; every
 // other .json is a template. Templates with a Level are checked as levels,
-// and the game scene's progression as the game's tables. demo/ belongs to
+// and the game scene's progression as the game's tables, with the levels and
+// enemy templates they name. demo/ belongs to
 // the runtime's demo runner, whose components the game does not know.
 class ContentValidator {
 public:
@@ -46,6 +47,7 @@ private:
     void CheckMissions(GameObject& g, const std::string& path);
     void CheckProgression(const ProgressionManager& progression, const std::string& scenePath);
     void CheckLevel(const std::string& path, const ProgressionManager* firstOf);
+    void CheckEnemy(const std::string& path);
     void Attempt(const std::string& path, void (ContentValidator::*check)(const std::string&));
 
     std::filesystem::path root_;
