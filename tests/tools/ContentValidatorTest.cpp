@@ -131,5 +131,22 @@ TEST_F(ContentValidatorTest, AnEnemyTemplateMissingWhatItsCodeDrivesIsRefusedNam
     EXPECT_TRUE(Matching(f, {"parameter \"isWalk\""}).empty()) << Joined(f);
 }
 
+// A gun's bullet is checked for what its flight and its return need.
+TEST_F(ContentValidatorTest, AGunsBulletWithoutItsBodyMainZoneOrHooksIsRefusedNamingTheField) {
+    tools::ContentValidator v(Root());
+    v.CheckFile("props/gun.json");
+    v.CheckFile("props/gun.json");
+    const auto& f = v.faults();
+    const std::vector<std::vector<std::string>> expected = {
+        {"props/bad_bullet.json", "Bullet/dOManager", "objectLiveT"},
+        {"props/bad_bullet.json", "Bullet/mobParameter/typeDO"},
+        {"props/bad_bullet.json", "Bullet/mobParameter/aimMarkers", "main zone"},
+        {"props/bad_bullet.json", "Bullet/mobParameter/onRagdoll", "RefreshRagdol"},
+        {"props/bad_bullet.json", "Bullet/mobParameter/onDead", "Dead"},
+    };
+    for (const auto& parts : expected) EXPECT_EQ(Matching(f, parts).size(), 1u) << parts[1] << "\n" << Joined(f);
+    EXPECT_EQ(f.size(), expected.size()) << "each bullet once: " << Joined(f);
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -28,10 +28,12 @@
 #include "game/levels/Level.h"
 #include "game/levels/ProgressionManager.h"
 #include "game/levels/World.h"
+#include "game/mobs/RocketGun.h"
 #include "game/persistence/SaveSettings.h"
 #include "game/services/MediationSettings.h"
 #include "tools/icons/IconList.h"
 #include "tools/icons/IconSources.h"
+#include "tools/validate/BulletRules.h"
 #include "tools/validate/EnemyRules.h"
 #include "tools/validate/LevelRules.h"
 #include "tools/validate/MissionRules.h"
@@ -157,7 +159,27 @@ void ContentValidator::CheckTemplate(const std::string& path) {
     if (const Level* level = g.GetComponent<Level>()) LevelRules::Check(*level, path, faults_);
     CheckMissions(g, path);
     MobRules::Check(g, path, faults_);
+    std::vector<std::string> bullets;
+    for (const RocketGun* gun : g.GetComponentsInChildren<RocketGun>(true)) {
+        if (gun->bulet) bullets.push_back(gun->bulet.path());
+    }
     scene_->DestroyImmediate(g);
+    for (const std::string& bullet : bullets) {
+        if (bullets_.insert(bullet).second) CheckBullet(bullet);
+    }
+}
+
+void ContentValidator::CheckBullet(const std::string& path) {
+    try {
+        const auto json = Template::ReadJsonFile((root_ / path).string(), path);
+        TreeBuilder builder(*scene_, path);
+        builder.SetCheckOnly(true);
+        GameObject& g = builder.Build(json, nullptr);
+        BulletRules::Check(g, path, faults_);
+        scene_->DestroyImmediate(g);
+    } catch (const ContentError& e) {
+        faults_.push_back(e.what());
+    }
 }
 
 void ContentValidator::CheckMissions(GameObject& g, const std::string& path) {

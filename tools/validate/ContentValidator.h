@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace lf::tools {
 // clip, physics/settings.json and config/save.json their settings; every
 // other .json is a template. Templates with a Level are checked as levels,
 // and the game scene's progression as the game's tables, with the levels and
-// enemy templates they name. demo/ belongs to
+// enemy templates they name; the bullet a gun names is checked as a bullet. demo/ belongs to
 // the runtime's demo runner, whose components the game does not know.
 class ContentValidator {
 public:
@@ -48,11 +49,13 @@ private:
     void CheckProgression(const ProgressionManager& progression, const std::string& scenePath);
     void CheckLevel(const std::string& path, const ProgressionManager* firstOf);
     void CheckEnemy(const std::string& path);
+    void CheckBullet(const std::string& path);
     void Attempt(const std::string& path, void (ContentValidator::*check)(const std::string&));
 
     std::filesystem::path root_;
     std::unique_ptr<Scene> scene_;
     std::vector<std::string> faults_;
+    std::set<std::string> bullets_;  // bullet templates checked, each once
     int files_ = 0;
 };
 
