@@ -108,7 +108,7 @@ TEST_F(ContentValidatorTest, AProgressionWithoutWorldOrWithAnEmptyGroupIsRefused
 }
 
 // Each enemy template a group names is checked once, for what the enemy's
-// code drives: its ground test's body bone, its fall and death hooks, the
+// code drives: its ground test's body bone and layers, its fall and death hooks, the
 // animator's parameters, states, layers and the kick's event, its gun.
 TEST_F(ContentValidatorTest, AnEnemyTemplateMissingWhatItsCodeDrivesIsRefusedNamingTheField) {
     tools::ContentValidator v(Root());
@@ -116,6 +116,7 @@ TEST_F(ContentValidatorTest, AnEnemyTemplateMissingWhatItsCodeDrivesIsRefusedNam
     const auto& f = v.faults();
     const std::vector<std::vector<std::string>> expected = {
         {"enemies/broken.json", "Enemy/bones", "element 1"},
+        {"enemies/broken.json", "Enemy/layerMask", "\"Terrain\""},
         {"enemies/broken.json", "Enemy/mobParameter/onRagdoll", "RagdollUpdate"},
         {"enemies/broken.json", "Enemy/mobParameter/onDead", "Dead"},
         {"enemies/broken.json", "Enemy/enemyAnim/controller", "trigger parameter \"Kick\""},

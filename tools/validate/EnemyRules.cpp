@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "game/mobs/Balloon.h"
 #include "game/mobs/Bone.h"
 #include "game/mobs/Enemy.h"
@@ -65,6 +66,7 @@ void EnemyRules::Check(const GameObject& root, const std::string& file, std::vec
     }
     const std::string where = file + ": " + enemy->gameObject().Path() + ":Enemy";
     CheckBones(*enemy, where, faults);
+    CheckGround(*enemy, where, faults);
     CheckHooks(*enemy, where, faults);
     CheckAnimator(*enemy, where, faults);
     CheckCarried(*enemy, where, faults);
@@ -75,6 +77,16 @@ void EnemyRules::CheckBones(const Enemy& enemy, const std::string& where, std::v
     if (bones.size() >= 2 && bones[1] && bones[1]->boneRagdollT) return;
     Fault(faults, where, "bones",
           "needs at least two bones with element 1, the body, on a ragdoll bone: the ground test casts from it");
+}
+
+// The ground test must see the floor: a ray that finds nothing tagged
+// "Terrain" kills the enemy where it stands, from its first physics step.
+void EnemyRules::CheckGround(const Enemy& enemy, const std::string& where, std::vector<std::string>& faults) {
+    const int terrain = Layers::NameToLayer("Terrain");
+    const uint32_t mask = static_cast<uint32_t>(enemy.layerMask);
+    const bool isSeen = terrain >= 0 ? (mask & (1u << terrain)) != 0 : mask != 0;
+    if (isSeen) return;
+    Fault(faults, where, "layerMask", "the ground test's ray must see the \"Terrain\" layer, or the enemy dies where it is placed");
 }
 
 void EnemyRules::CheckHooks(const Enemy& enemy, const std::string& where, std::vector<std::string>& faults) {

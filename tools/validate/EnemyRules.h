@@ -10,7 +10,8 @@ class GameObject;
 namespace lf::tools {
 
 // What an enemy template that a progression group names must hold for the
-// game to play it: an Enemy on its root with a body bone for the ground test,
+// game to play it: an Enemy on its root with a body bone and a ray that sees
+// the terrain for the ground test,
 // its mob's fall and death hooked to it, an animator whose controller has
 // every parameter, the "Idle" state, the shield layer and the kick's
 // "PlayerDead" event the enemy is driven by, and the gun or the balloon its
@@ -21,6 +22,7 @@ public:
 
 private:
     static void CheckBones(const Enemy& enemy, const std::string& where, std::vector<std::string>& faults);
+    static void CheckGround(const Enemy& enemy, const std::string& where, std::vector<std::string>& faults);
     static void CheckHooks(const Enemy& enemy, const std::string& where, std::vector<std::string>& faults);
     static void CheckAnimator(const Enemy& enemy, const std::string& where, std::vector<std::string>& faults);
     static void CheckCarried(const Enemy& enemy, const std::string& where, std::vector<std::string>& faults);
