@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -66,6 +67,7 @@ Vec3 Enemy::PlayerPosition() const { return playerT ? playerT->position() : Root
 void Enemy::Active(Transform& spawnPoint, const std::string& name) {
     Root().name = name;
     RootT().SetPositionAndRotation(spawnPoint.position(), math::LookRotation(spawnPoint.forward()));
+    gunnerPost_.Place(spawnPoint.position());
     Root().SetActive(true);
     if (mobParameter) mobParameter->SetRagdoll(false);
     SetCurrentMove(false);
@@ -90,6 +92,8 @@ void Enemy::AimGun(RocketGun& gun, GameLogic* logic) {
 
 void Enemy::StartAction() {
     isStartAction = true;
+    // One woken where it stands without having been placed holds that place.
+    if (!gunnerPost_.isPlaced()) gunnerPost_.Place(RootT().position());
     SetCurrentMove(enemyParameter.isMove && !enemyParameter.isRocketGun);
     SetAnimLayerWeight(1, mobParameter && mobParameter->IsShield() ? 1.0f : 0.0f);
     SetRocketGunActive(enemyParameter.isRocketGun);
@@ -240,6 +244,10 @@ void Enemy::TurnToPlayer(bool isAim) {
 }
 
 void Enemy::UpdateGun() {
+    if (isLeavingPost()) {
+        PutGunAway();
+        return;
+    }
     if (!isRocketGunActive()) {
         const bool isWalking = enemyParameter.isMove && isCurrentMove();
         if (!isWalking) {
@@ -259,6 +267,42 @@ void Enemy::UpdateGun() {
         RefreshRocketGun();
     }
     TurnToPlayer(true);
+}
+
+// Only a gunner aiming from its feet is judged: one down, or with its gun
+// already out of use, is not shooting from anywhere.
+bool Enemy::isLeavingPost() {
+    if (!isStartAction || !isGame() || enemyParameter.isBalloon) return false;
+    if (!isRocketGunActive() || !isAimRocketGunActive() || !mobParameter) return false;
+    gunnerPost_.Watch(isLineOfFireBlocked(), Time::deltaTime());
+    return gunnerPost_.Order(mobParameter->isLive(), RootT().position()) == GunnerPost::TypeOrder::WalkIn;
+}
+
+// Terrain between the muzzle and what the gun shoots at: its bolts burst on
+// it before they get anywhere.
+bool Enemy::isLineOfFireBlocked() const {
+    const Transform* muzzle = rocketGun ? rocketGun->rocketGunT.get() : nullptr;
+    const Transform* target = rocketGun ? rocketGun->Target() : nullptr;
+    const int terrain = Layers::NameToLayer("Terrain");
+    if (!muzzle || !target || terrain < 0) return false;
+    const Vec3 from = muzzle->position();
+    const Vec3 way = target->position() - from;
+    const float length = glm::length(way);
+    if (length < 1e-4f) return false;
+    RaycastHit hit;
+    return Physics::Raycast(from, way / length, hit, length, 1u << terrain, TypeTriggerQuery::Ignore);
+}
+
+// The gun goes quiet for good and the hand comes down; the gunner is an
+// enemy like any other from now on, so a later fall does not arm it again.
+void Enemy::PutGunAway() {
+    SetRocketGunActive(false);
+    SetAimRocketGunActive(false);
+    enemyParameter.isRocketGun = false;
+    RefreshRocketGun();
+    if (enemyAnim) enemyAnim->SetBool("isRocketGun", false);
+    if (enemyParameter.isMove) SetCurrentMove(true);
+    Log::Info("{}: puts its gun away and walks in", Root().name);
 }
 
 // ---- ragdoll and animation -------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/core/OperationVisitor.h"
 #include "engine/physics/RagdollBonePair.h"
 #include "game/mobs/EnemyParameter.h"
+#include "game/mobs/GunnerPost.h"
 #include "game/mobs/TypeFace.h"
 
 namespace lf {
@@ -134,6 +135,9 @@ private:
     void Arrive();
     void TurnToPlayer(bool isAim);
     void UpdateGun();
+    bool isLeavingPost();
+    bool isLineOfFireBlocked() const;
+    void PutGunAway();
     void AimGun(RocketGun& gun, class GameLogic* logic);
     void SetPosition();
     void BlendRagdollMecanim();
@@ -150,6 +154,7 @@ private:
     void SetLayerWeightOperation(int layer, float value) { SetAnimLayerWeight(layer, value); }
 
     std::vector<RagdollBonePair> bonePairs_;  // refilled from bones at each pose step
+    GunnerPost gunnerPost_;  // where a gunner was put to shoot from
 };
 
 }  // namespace lf

@@ -7,6 +7,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/mobs/Balloon.h"
@@ -236,6 +237,70 @@ TEST_F(EnemyModelTest, AGunnerWhoseGunIsTornOffLowersItsHandAndWalksIn) {
     EXPECT_TRUE(enemy.isCurrentMove());
     EXPECT_GT(enemy.enemyRb->velocity().z, 0.5f) << "on its way to the player";
     EXPECT_FALSE(enemy.rocketGun->isCounting());
+}
+
+// A gunner as shipped, put on its post on top of `column` (a column of that
+// height, none at 0), its gun aimed at eyes far enough off that no bolt
+// arrives; cover, when asked for, stands across its line of fire. A blow
+// from the side, when asked for, knocks it down (off the column, if on one).
+TEST_F(EnemyModelTest, AGunnerShootsFromItsPostAndWalksInOnceKnockedOffItOrKeptBehindCover) {
+    struct Case {
+        const char* what;
+        float column;
+        bool isCover;
+        bool isBlow;
+        bool isWalkIn;
+    };
+    for (const Case c : {Case{"left at its post", 0, false, false, false},
+                         Case{"struck down, it gets up where it fell", 0, false, true, false},
+                         Case{"knocked off its column", 1.8f, false, true, true},
+                         Case{"kept behind cover", 0, true, false, true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameObject*> made;
+        auto block = [&](const Vec3& centre, const Vec3& size) {
+            GameObject& b = Ground(centre);
+            b.GetComponent<BoxCollider>()->SetSize(size);
+            made.push_back(&b);
+        };
+        if (c.column > 0) block({0, c.column / 2, 0}, {1.2f, c.column, 1.2f});
+        if (c.isCover) block({0, 1.5f, 3}, {3, 1.2f, 0.4f});
+        GameObject& spawn = scene.CreateObject("Spawn");
+        spawn.transform().SetPosition({0, c.column, 0});
+        made.push_back(&spawn);
+        GameObject& root = Instantiate(*Assets::Load<Template>("enemies/gun.json"));
+        made.push_back(&root);
+        Enemy& enemy = *root.GetComponent<Enemy>();
+        enemy.targetT = target;
+        enemy.playerT = player;
+        enemy.Active(spawn.transform(), "Gunner_0");
+        GameObject& eyes = scene.CreateObject("Eyes");
+        eyes.transform().SetPosition({0, 1.6f, 60});
+        made.push_back(&eyes);
+        enemy.rocketGun->target = &eyes.transform();
+        enemy.StartAction();
+        Seconds(0.5f);
+        ASSERT_TRUE(enemy.isRocketGunActive());
+        if (c.isBlow) enemy.mobParameter->aimMarkers[1]->Damage({-10, 2, 0}, 1);
+        Seconds(3);
+        EXPECT_EQ(enemy.isCurrentMove(), c.isWalkIn && !c.isCover) << "a blocked line is given a few seconds";
+        Seconds(3);
+        EXPECT_TRUE(enemy.mobParameter->isLive());
+        EXPECT_EQ(enemy.isRocketGunActive(), !c.isWalkIn);
+        EXPECT_EQ(enemy.rocketGun->IsActive(), !c.isWalkIn) << "the gun put away is disarmed";
+        EXPECT_EQ(enemy.enemyAnim->GetBool("isRocketGun"), !c.isWalkIn) << "the hand comes down";
+        EXPECT_EQ(enemy.isCurrentMove(), c.isWalkIn);
+        if (c.isWalkIn && !c.isCover) {
+            EXPECT_GT(enemy.enemyRb->velocity().z, 0.5f) << "on its way to the player";
+        }
+        // Put away, the gun stays quiet through a later fall and rise.
+        if (c.isWalkIn) {
+            enemy.mobParameter->aimMarkers[1]->Damage({-4, 2, 0}, 1);
+            Seconds(4);
+            EXPECT_FALSE(enemy.rocketGun->IsActive());
+            EXPECT_TRUE(enemy.isCurrentMove());
+        }
+        for (GameObject* g : made) scene.DestroyImmediate(*g);
+    }
 }
 
 }  // namespace
