@@ -8,7 +8,12 @@
 #include "app/play/GameSession.h"
 #include "app/play/GameView.h"
 #include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AppInfo.h"
@@ -81,6 +86,32 @@ TEST_F(GameViewTest, AHipZoneIsAimedAtAboveItsJoint) {
     const AimMarker* zone = GameView::MainZone(*nearest);
     ASSERT_TRUE(zone);
     EXPECT_GT(GameView::AimPoint(*zone).y, zone->transform().position().y + 0.05f);
+}
+
+// A head hidden behind cover is not where a finger strikes: the part of the
+// body still in view is, and the enemy still counts as seen.
+TEST_F(GameViewTest, AnEnemyWhoseHeadIsBehindCoverIsStruckWhereItIsSeen) {
+    for (int i = 0; i < 60; ++i) session->Frame(kFrame);
+    MobParameter* nearest = GameView::NearestLiveEnemy();
+    ASSERT_TRUE(nearest);
+    AimMarker* head = GameView::Head(*nearest);
+    ASSERT_TRUE(head && GameView::isSeenAt(*head));
+    EXPECT_EQ(GameView::StrikeZone(*nearest), head) << "in the open, the head";
+
+    const Vec3 eye = GameView::ViewCamera()->transform().position();
+    const Vec3 at = GameView::AimPoint(*head);
+    GameObject& cover = session->scene().CreateObject("Cover");
+    cover.tag = "Terrain";
+    cover.SetLayer(Layers::NameToLayer("Terrain"));
+    cover.transform().SetPosition(eye + (at - eye) * 0.9f);
+    cover.AddComponent<BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});
+    session->Frame(kFrame);
+    ASSERT_FALSE(GameView::isSeenAt(*head)) << "the cover hides the head";
+    AimMarker* struck = GameView::StrikeZone(*nearest);
+    ASSERT_TRUE(struck);
+    EXPECT_NE(struck, head);
+    EXPECT_TRUE(GameView::isSeenAt(*struck));
+    EXPECT_TRUE(GameView::isAnyZoneSeen(*nearest));
 }
 
 }  // namespace

@@ -155,6 +155,13 @@ ScenarioTarget Enemy(TypeTarget type, bool isOther = false) {
     return t;
 }
 
+// The head, or, hidden behind cover, the part of the body in view.
+ScenarioTarget Strike() {
+    ScenarioTarget t = Enemy(TypeTarget::EnemyHead);
+    t.isSeenPart = true;
+    return t;
+}
+
 ScenarioTarget BulletTarget() {
     ScenarioTarget t;
     t.type = TypeTarget::Bullet;
@@ -529,7 +536,7 @@ bool AutoplayBot::CashInMission(Scene& scene) {
 // where one tap does the most.
 void AutoplayBot::Attack() {
     if (!isRocketWhip() && GameView::NearestGunner(kReach)) {
-        ScenarioTarget head = Enemy(TypeTarget::EnemyHead);
+        ScenarioTarget head = Strike();
         head.isGunnerFirst = true;
         head.distance = kReach;
         Begin("gunner", {Step(TypeAction::Tap, {head}, 0.05f)});
@@ -540,7 +547,7 @@ void AutoplayBot::Attack() {
     if (!zone || !isWithinReach(*zone)) return;
     // A rocket goes round a shield by itself: a tap is all it needs.
     if (isRocketWhip()) {
-        if (!RocketVolley()) Begin("head", {Step(TypeAction::Tap, {Enemy(TypeTarget::EnemyHead)}, 0.05f)});
+        if (!RocketVolley()) Begin("head", {Step(TypeAction::Tap, {Strike()}, 0.05f)});
         return;
     }
     if (nearest->IsShield()) {
@@ -553,7 +560,7 @@ void AutoplayBot::Attack() {
         return;
     }
     if (!nearest->isRagdoll() && Draw() < kThrowOffEdge && ThrowOffEdge(*zone, kNearEdge)) return;
-    Begin("head", {Step(TypeAction::Tap, {Enemy(TypeTarget::EnemyHead)}, 0.05f)});
+    Begin("head", {Step(TypeAction::Tap, {Strike()}, 0.05f)});
 }
 
 // With enemies enough in reach: hold a rocket on the nearest one, sweep the

@@ -138,9 +138,8 @@ MobParameter* GameView::NearestGunner(float reach) {
         const Enemy* enemy = spawn.enemy.get();
         if (!enemy || !isAimingGunner(*enemy)) continue;
         MobParameter* mob = enemy->mobParameter.get();
-        const AimMarker* head = Head(*mob);
         const AimMarker* zone = MainZone(*mob);
-        if (!(head && isSeenAt(*head)) && !(zone && isSeenAt(*zone))) continue;
+        if (!isAnyZoneSeen(*mob)) continue;
         const float d = glm::distance(zone ? AimPoint(*zone) : mob->transform().position(), eye);
         if (d >= bestDistance) continue;
         best = mob;
@@ -280,6 +279,29 @@ Vec3 GameView::AimPoint(const AimMarker& zone) {
 bool GameView::isSeenAt(const AimMarker& zone) {
     const Camera* camera = ViewCamera();
     return camera && isOnScreen(camera->WorldToScreenPoint(AimPoint(zone))) && isInSight(zone);
+}
+
+bool GameView::isAnyZoneSeen(const MobParameter& mob) {
+    for (const auto& ref : mob.aimMarkers) {
+        const AimMarker* zone = ref.get();
+        if (zone && zone->gameObject().activeInHierarchy() && isSeenAt(*zone)) return true;
+    }
+    return false;
+}
+
+AimMarker* GameView::StrikeZone(const MobParameter& mob) {
+    AimMarker* head = Head(mob);
+    if (head && isSeenAt(*head)) return head;
+    AimMarker* best = nullptr;
+    for (const auto& ref : mob.aimMarkers) {
+        AimMarker* zone = ref.get();
+        if (!zone || !zone->gameObject().activeInHierarchy() || !isSeenAt(*zone)) continue;
+        const bool isBetter = !best || zone->damageKof > best->damageKof ||
+                              (zone->damageKof == best->damageKof &&
+                               zone->transform().position().y > best->transform().position().y);
+        if (isBetter) best = zone;
+    }
+    return best ? best : head;
 }
 
 bool GameView::isInSight(const AimMarker& zone) {

@@ -43,6 +43,12 @@ public:
     static bool isInSight(const AimMarker& zone);
     // On the screen and in sight: a finger can touch it.
     static bool isSeenAt(const AimMarker& zone);
+    // Some hit zone of the mob is seen: a finger can touch the body somewhere.
+    static bool isAnyZoneSeen(const MobParameter& mob);
+    // Where a finger strikes the mob: the head when it is seen; else, as a
+    // player taps the arm or leg he sees past cover, the seen zone that takes
+    // the most of a hit (the highest of equals); with none seen, the head.
+    static AimMarker* StrikeZone(const MobParameter& mob);
     // The hit zone of the bullet flying at the player nearest to the camera,
     // among those still listed as the player's targets and seen on the screen;
     // with `except`, the nearest other than that one.
@@ -56,8 +62,8 @@ public:
     // largest float when none flies.
     static float SecondsToNextBolt(const AimMarker* except = nullptr);
     // The nearest live enemy of the current section that stands aiming the
-    // gun still in its hand and is seen on the screen, within `reach` of the
-    // camera; none when no such gunner is there.
+    // gun still in its hand and is seen on the screen (any part of it), within
+    // `reach` of the camera; none when no such gunner is there.
     static MobParameter* NearestGunner(float reach);
     // What a bolt the whip holds is to be sent back at: the nearest gunner
     // aiming, else the nearest enemy beyond the bolt.

@@ -31,6 +31,9 @@ struct ScenarioTarget {
     // Enemy targets: the nearest gunner aiming in view within `distance` of
     // the camera comes before the nearest enemy (it shoots while others walk).
     bool isGunnerFirst = false;
+    // EnemyHead: with the head hidden (behind cover), the part of the body in
+    // view that takes the most of a hit instead, as a player taps what he sees.
+    bool isSeenPart = false;
     Vec2 offset{0, 0};    // pixels added to the resolved point
 };
 

@@ -40,7 +40,8 @@ std::optional<Vec3> ZoneOfNearest(const ScenarioTarget& target) {
     MobParameter* mob = NearestOf(target);
     const TypeTarget type = target.type;
     if (!mob) return std::nullopt;
-    AimMarker* zone = type == TypeTarget::EnemyHead ? GameView::Head(*mob) : GameView::MainZone(*mob);
+    AimMarker* zone = GameView::MainZone(*mob);
+    if (type == TypeTarget::EnemyHead) zone = target.isSeenPart ? GameView::StrikeZone(*mob) : GameView::Head(*mob);
     if (!zone) return std::nullopt;
     return GameView::AimPoint(*zone);
 }
