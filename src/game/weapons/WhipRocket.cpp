@@ -279,6 +279,9 @@ void WhipRocket::VisitStateFields(FieldVisitor& v) {
     v("countRocket", countRocket);
     v("selectTarget", selectTarget);
     v("layerMask", layerMask);
+    for (const std::string& name : layerMask) {
+        if (Layers::NameToLayer(name) < 0) v.Reject("layerMask", "no layer named '" + name + "'");
+    }
     v("countTargets", countTargets);
     v("currentCountTargets", currentCountTargets);
     v("newPosAim", newPosAim);

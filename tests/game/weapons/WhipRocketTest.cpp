@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "WhipFixture.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/TreeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/UiManager.h"
@@ -301,6 +303,23 @@ TEST_F(WhipRocketTest, TheTurnGrowsNearTheTargetAndALostRocketBurstsInTheAir) {
     copy.transform().SetForward({0, 1, 0});
     ASSERT_TRUE(RunUntil([&] { return !rocket.mobParameter->isLive(); }, static_cast<int>((Rocket::kFlightSeconds + 1) * 60)));
     EXPECT_FALSE(copy.activeSelf());
+}
+
+// A misspelt layer would leave the marking ray blind to every enemy.
+TEST_F(WhipRocketTest, AMarkingLayerThatDoesNotExistIsRefusedNamingTheField) {
+    const nlohmann::ordered_json node = {
+        {"name", "W"}, {"components", {{{"type", "WhipRocket"}, {"layerMask", {"AimMarker", "AimMarkr"}}}}}};
+    Scene other;
+    TreeBuilder builder(other, "whip_rocket.json");
+    try {
+        builder.Build(node, nullptr);
+        ADD_FAILURE() << "accepted a layer that does not exist";
+    } catch (const ContentError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("whip_rocket.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("layerMask"), std::string::npos) << what;
+        EXPECT_NE(what.find("AimMarkr"), std::string::npos) << what;
+    }
 }
 
 }  // namespace
