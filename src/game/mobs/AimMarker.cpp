@@ -394,6 +394,7 @@ void AimMarker::VisitFields(FieldVisitor& v) {
     v("isSlowMoDead", isSlowMoDead);
     v("isLockDrag", isLockDrag);
     v("damageKof", damageKof);
+    if (damageKof < 0) v.Reject("damageKof", "cannot be negative: a hit would give life");
     v("isCollision", isCollision);
     v("isBlade", isBlade);
     v("hideBonesGo", hideBonesGo);

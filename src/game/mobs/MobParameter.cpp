@@ -524,6 +524,7 @@ void MobParameter::VisitFields(FieldVisitor& v) {
     v("velocityDamage", velocityDamage);
     v("damageForce", damageForce);
     v("damage", damage);
+    if (damage < 0) v.Reject("damage", "cannot be negative: a hit would give life");
     v("effectDeadPr", effectDeadPr);
     v("camTargetT", camTargetT);
     v("bodyT", bodyT);
@@ -562,6 +563,7 @@ void MobParameter::VisitFields(FieldVisitor& v) {
     v("power", power);
     v("powerKof", powerKof);
     v("explosionDamage", explosionDamage);
+    if (explosionDamage < 0) v.Reject("explosionDamage", "cannot be negative: a hit would give life");
     v("timerExplosion", timerExplosion);
     v("frequencyExplosionShock", frequencyExplosionShock);
     v("currentExplosionEffectGo", currentExplosionEffectGo);

@@ -245,6 +245,7 @@ void Rocket::VisitFields(FieldVisitor& v) {
     v("speedRotation", speedRotation);
     v("speedSize", speedSize);
     v("damage", damage);
+    if (damage < 0) v.Reject("damage", "cannot be negative: a hit would give life");
     v("stepTime", stepTime);
     v("currentStepTime", currentStepTime);
     v("explosionGo", explosionGo);

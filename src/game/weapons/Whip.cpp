@@ -345,6 +345,7 @@ void Whip::VisitFields(FieldVisitor& v) {
     v("whipPositionT", whipPositionT);
     v("nextWhipPosition", nextWhipPosition);
     v("damage", damage);
+    if (damage < 0) v.Reject("damage", "cannot be negative: a hit would give life");
     v("damageDirection", damageDirection);
     v("effectHit0Go", effectHit0Go);
     v("effectHit1Go", effectHit1Go);

@@ -84,5 +84,26 @@ TEST_F(MobContentTest, AKindOutOfRangeIsRefusedNamingTheField) {
     }
 }
 
+// Damage is taken from life: a negative amount in content would heal.
+TEST_F(MobContentTest, DamageThatWouldGiveLifeIsRefusedNamingTheField) {
+    struct Case {
+        const char* type;
+        const char* field;
+    };
+    for (const Case c : {Case{"AimMarker", "damageKof"}, Case{"MobParameter", "damage"},
+                         Case{"MobParameter", "explosionDamage"}, Case{"Whip", "damage"}, Case{"Rocket", "damage"}}) {
+        const nlohmann::ordered_json node = {{"name", "M"}, {"components", {{{"type", c.type}, {c.field, -1}}}}};
+        Template tpl(node, "mobs/bad.json");
+        try {
+            Instantiate(tpl);
+            ADD_FAILURE() << c.type << "." << c.field << " accepted";
+        } catch (const ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("mobs/bad.json"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.field), std::string::npos) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lf::test
