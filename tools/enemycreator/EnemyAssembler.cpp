@@ -191,7 +191,8 @@ Json EnemyAssembler::RigJson(int index, bool isRagdoll, const EnemyKind& kind) c
             m["components"].push_back({{"type", "BoxCollider"}, {"enabled", false}, {"size", {0.52, 0.5, 0.4}}, {"center", {0, 0.07, 0.02}}});
             m["components"].push_back({{"type", "MobParameter"}, {"typeMob", 2}, {"typeDO", 4}, {"_live", 5},
                                        {"velocityDamage", 4}, {"damageForce", 40}, {"damage", 2},
-                                       {"bodyT", "#self"}, {"aimMarkers", {"#self:AimMarker"}}});
+                                       {"bodyT", "#self"}, {"aimMarkers", {"#self:AimMarker"}},
+                                       {"soundAs", "#root:AudioSource[2]"}, {"damageAc", {"sounds/clang.wav"}}});
             m["components"].push_back({{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
                                        {"mobParameter", "#self:MobParameter"}, {"damageKof", 1},
                                        {"armorCollider", "#self:BoxCollider"}});
@@ -209,7 +210,8 @@ Json EnemyAssembler::RigJson(int index, bool isRagdoll, const EnemyKind& kind) c
             m["components"].push_back({{"type", "MobParameter"}, {"typeMob", 2}, {"typeDO", 2}, {"_live", 100},
                                        {"velocityDamage", 4}, {"damageForce", 40}, {"damage", 2},
                                        {"bodyT", "#self"}, {"aimMarkers", {"#self:AimMarker"}},
-                                       {"objectMobParameter", "#root:MobParameter"}});
+                                       {"objectMobParameter", "#root:MobParameter"},
+                                       {"soundAs", "#root:AudioSource[2]"}, {"damageAc", {"sounds/clang.wav"}}});
             m["components"].push_back({{"type", "AimMarker"}, {"objectT", "#self"}, {"objectRb", "#self:Rigidbody"},
                                        {"mobParameter", "#self:MobParameter"}, {"damageKof", 1}});
             m["components"].push_back(CarrierBreak(child.name, 2));

@@ -29,7 +29,7 @@ protected:
         // The voices are made by the sound output; here silence stands in.
         for (const char* name : {"cry_pain_1", "cry_pain_2", "cry_pain_3", "cry_dead", "timer_beep", "electric_loop",
                                  "fire_loop", "body_impact", "body_impact_dead", "balloon_pop", "hit_heavy", "hit",
-                                 "gun_shot", "bullet_burst"}) {
+                                 "gun_shot", "bullet_burst", "clang"}) {
             Assets::Add<AudioClip>(std::string("sounds/") + name + ".wav",
                                    std::make_shared<AudioClip>(name, std::vector<float>(441, 0.0f), 1, 44100));
         }

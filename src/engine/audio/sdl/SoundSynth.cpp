@@ -422,6 +422,24 @@ std::vector<float> SoundSynth::SwitchClunk() {
     return Blow(kClunk);
 }
 
+// Struck steel: inharmonic partials that ring out at different rates over
+// a bright click, so it reads as metal and not as the wood of a crate.
+std::vector<float> SoundSynth::Clang() {
+    static const std::pair<float, float> kPartials[] = {{587, 1.0f}, {1393, 0.7f}, {2271, 0.5f}, {3119, 0.35f}};
+    std::vector<float> s(Samples(0.45f));
+    Noise noise(0xC1A9);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeAt(i);
+        float ring = 0;
+        for (const auto& [freq, level] : kPartials) {
+            ring += level * std::sin(2 * kPi * freq * t) * Envelope(t, 0.0008f, 0.06f + 30.0f / freq);
+        }
+        s[i] = ring + 0.6f * noise.Next() * Envelope(t, 0.0003f, 0.008f);
+    }
+    Normalise(s, 0.7f);
+    return s;
+}
+
 // ---- the elemental whips: a swing and an impact for each element ---------------
 
 namespace {
@@ -690,6 +708,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"chicken_squawk", SoundSynth::Squawk},
         {"thorns", SoundSynth::Thorns},
         {"switch_clunk", SoundSynth::SwitchClunk},
+        {"clang", SoundSynth::Clang},
         {"gun_shot", SoundSynth::GunShot},
         {"bullet_burst", SoundSynth::BulletBurst},
         {"zap_swing", SoundSynth::ZapSwing},       {"zap", SoundSynth::Zap},

@@ -57,6 +57,8 @@ public:
     static std::vector<float> Squawk();
     static std::vector<float> Thorns();
     static std::vector<float> SwitchClunk();
+    // A whip meeting a carried shield or an armour plate: a short metal clang.
+    static std::vector<float> Clang();
     // The gunners: a blaster's shot, and its bolt bursting on what it meets.
     static std::vector<float> GunShot();
     static std::vector<float> BulletBurst();
