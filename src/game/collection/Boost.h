@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/core/FieldVisitor.h"
 
 namespace lf {
@@ -17,8 +19,15 @@ public:
 
     void VisitFields(FieldVisitor& v) {
         v("speedAttack", speedAttack);
+        // A boost only adds: below 0 a strike would heal or, at -1, the
+        // whip would stop in mid-strike for good.
+        if (!IsBoost(speedAttack)) v.Reject("speedAttack", "expected a fraction of 0 or more");
         v("attackDamage", attackDamage);
+        if (!IsBoost(attackDamage)) v.Reject("attackDamage", "expected a fraction of 0 or more");
     }
+
+private:
+    static bool IsBoost(float value) { return std::isfinite(value) && value >= 0; }
 };
 
 }  // namespace lf

@@ -4,12 +4,14 @@
 
 #include "GameSceneFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ContentError.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/collection/GemManager.h"
 #include "game/collection/GemParameter.h"
 #include "game/collection/GemSlot.h"
 #include "game/collection/ChestGem.h"
+#include "game/collection/CollectionTypes.h"
 #include "game/collection/CurrencyUnit.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelGem.h"
@@ -77,6 +79,28 @@ TEST_F(GemsTest, OnlyAnOwnedGemCanBeSelectedAndOneAtATime) {
     EXPECT_TRUE(Gem(1).isSelect);
     gems().ClickEquip();
     EXPECT_TRUE(Gem(0).isSelect);
+}
+
+TEST(GemContentTest, ABoostThatWouldTakeAwayIsNamedWithItsField) {
+    RegisterCollectionTypes();
+    struct Case {
+        const char* boost;
+        const char* field;
+    };
+    for (const Case c : {Case{R"({"speedAttack": -1, "attackDamage": 0.1})", "/boost/speedAttack"},
+                         Case{R"({"speedAttack": 0.1, "attackDamage": -0.5})", "/boost/attackDamage"}}) {
+        const std::string text = std::string(R"({"name": "G", "components": [{"type": "GemParameter", "name": "ruby", "boost": )") +
+                                 c.boost + "}]}";
+        Scene other;
+        TreeBuilder builder(other, "gems.json");
+        try {
+            builder.Build(nlohmann::ordered_json::parse(text), nullptr);
+            ADD_FAILURE() << "accepted " << c.boost;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("gems.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(GemsTest, ThePanelOpensAndClosesOnItsAnimator) {
