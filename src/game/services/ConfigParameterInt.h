@@ -14,6 +14,8 @@ public:
     void VisitFields(FieldVisitor& v) {
         v("name", name);
         v("defaultValue", defaultValue);
+        // Levels and seconds: the remote side refuses negatives, and so does the scene.
+        if (defaultValue < 0) v.Reject("defaultValue", "expected a whole number of 0 or more");
     }
 };
 

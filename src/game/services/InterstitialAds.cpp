@@ -173,6 +173,8 @@ void InterstitialAds::VisitFields(FieldVisitor& v) {
     v("startTime", startTime);
     v("currentTimerAds", currentTimerAds);
     v("timeStepLoadAds", timeStepLoadAds);
+    // A tick of 0 or less would never bring the countdown to its end.
+    if (!(timeStepLoadAds > 0)) v.Reject("timeStepLoadAds", "expected seconds above 0");
     v("isTimerAds", isTimerAds);
     v("isReady", isReady);
     v("isLockLoad", isLockLoad);

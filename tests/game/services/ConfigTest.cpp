@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ContentError.h"
+#include "engine/core/TreeBuilder.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/services/ServiceRegistry.h"
 #include "game/services/AdsManager.h"
@@ -5,6 +9,7 @@
 #include "game/services/Config.h"
 #include "game/services/InterstitialAds.h"
 #include "game/services/ServicesFixture.h"
+#include "game/services/ServicesTypes.h"
 
 namespace lf::test {
 namespace {
@@ -92,6 +97,53 @@ TEST_F(ConfigTest, ReadinessCutsARunningInterstitialCountdownToTheGraceTime) {
         interstitial->currentTimerAds = running;
         ASSERT_TRUE(RunUntil([&] { return config->isConfigReady; }));
         EXPECT_EQ(interstitial->currentTimerAds, expected);
+    }
+}
+
+TEST(ConfigContentTest, AMissingSharedOrNegativeDefaultIsNamedWithItsField) {
+    RegisterServicesTypes();
+    struct Case {
+        int graceTime;
+        std::string last;
+        const char* field;
+    };
+    const Case cases[] = {
+        {60, R"(, "isIntInStage": {"name": "a", "defaultValue": false})", "/adsConfig/isIntInStage/name"},
+        {60, R"(, "isIntInStage": {"name": "", "defaultValue": false})", "/adsConfig/isIntInStage/name"},
+        {60, "", "/adsConfig/isIntInStage/name"},
+        {-60, R"(, "isIntInStage": {"name": "f", "defaultValue": false})", "/adsConfig/intGraceTime/defaultValue"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = R"({"name": "C", "components": [{"type": "Config", "adsConfig": {)"
+                                 R"("intGraceLevel": {"name": "a", "defaultValue": 3}, "intGraceTime": {"name": "b", "defaultValue": )" +
+                                 std::to_string(c.graceTime) +
+                                 R"(}, "cooldownBetweenINTs": {"name": "c", "defaultValue": 45}, )"
+                                 R"("cooldownAfterRVs": {"name": "d", "defaultValue": 30}, )"
+                                 R"("isShowIntIfFail": {"name": "e", "defaultValue": true})" +
+                                 c.last + "}}]}";
+        Scene other;
+        TreeBuilder builder(other, "game.json");
+        try {
+            builder.Build(nlohmann::ordered_json::parse(text), nullptr);
+            ADD_FAILURE() << "accepted " << c.graceTime << c.last;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("game.json: /components/0") + c.field), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ConfigContentTest, ACountdownTickThatWouldNeverEndIsRefused) {
+    RegisterServicesTypes();
+    for (const char* tick : {R"(, "timeStepLoadAds": 0)", R"(, "timeStepLoadAds": -1)", ""}) {
+        const std::string text = std::string(R"({"name": "I", "components": [{"type": "InterstitialAds")") + tick + "}]}";
+        Scene other;
+        TreeBuilder builder(other, "game.json");
+        try {
+            builder.Build(nlohmann::ordered_json::parse(text), nullptr);
+            ADD_FAILURE() << "accepted '" << tick << "'";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("game.json: /components/0/timeStepLoadAds"), std::string::npos) << e.what();
+        }
     }
 }
 
