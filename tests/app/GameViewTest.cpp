@@ -20,6 +20,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/TempDir.h"
 #include "game/flow/GameLogic.h"
+#include "game/levels/Section.h"
 #include "game/mobs/AimMarker.h"
 #include "game/mobs/MobParameter.h"
 
@@ -86,6 +87,25 @@ TEST_F(GameViewTest, AHipZoneIsAimedAtAboveItsJoint) {
     const AimMarker* zone = GameView::MainZone(*nearest);
     ASSERT_TRUE(zone);
     EXPECT_GT(GameView::AimPoint(*zone).y, zone->transform().position().y + 0.05f);
+}
+
+// An enemy walking up is told as about to kick once it is within reach of
+// the point it walks to, and not before.
+TEST_F(GameViewTest, AnEnemyIsAboutToKickOnlyOnceNearThePointItWalksTo) {
+    EXPECT_EQ(GameView::EnemyAboutToKick(2.5f), nullptr) << "still at their spawns";
+    MobParameter* near = nullptr;
+    int frames = 0;
+    for (; frames < 900 && !near; ++frames) {
+        session->Frame(kFrame);
+        near = GameView::EnemyAboutToKick(2.5f);
+    }
+    ASSERT_TRUE(near);
+    EXPECT_GT(frames, 120) << "they walk a while first";
+    EXPECT_TRUE(GameView::isPlaying()) << "told before the kick lands";
+    EXPECT_TRUE(near->isLive());
+    const Vec3 target = GameView::CurrentSection()->stageTarget->position();
+    const float d = glm::distance(near->transform().position(), target);
+    EXPECT_LT(d, 3.5f);
 }
 
 // A head hidden behind cover is not where a finger strikes: the part of the

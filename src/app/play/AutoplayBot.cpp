@@ -68,6 +68,10 @@ constexpr int kVolleyEnemies = 2;
 constexpr float kVolleyShare = 0.6f;
 constexpr float kSweepSeconds = 0.5f;
 constexpr float kSweepSide = 0.3f;  // share of the screen's width the finger sweeps either way
+// An enemy this near the point it walks to (about two seconds of walking
+// and the kick) is struck before any gunner: its kick ends the level sooner
+// than a bolt would.
+constexpr float kAboutToKick = 2.5f;
 // A strike ray reaches this far from the camera; farther enemies are left
 // to walk up rather than lashed at in vain.
 constexpr float kReach = 10;
@@ -531,11 +535,12 @@ bool AutoplayBot::CashInMission(Scene& scene) {
 }
 
 // A gunner aiming in reach goes down first, by the head: it shoots while
-// the others are still walking up. A shield stops taps: a drag tears it off
-// first. A body standing near an edge goes over it; otherwise the head,
+// the others are still walking up; but not before an enemy about to kick.
+// A shield stops taps: a drag tears it off first. A body standing near an edge goes over it; otherwise the head,
 // where one tap does the most.
 void AutoplayBot::Attack() {
-    if (!isRocketWhip() && GameView::NearestGunner(kReach)) {
+    const bool isKickNear = GameView::EnemyAboutToKick(kAboutToKick) != nullptr;
+    if (!isRocketWhip() && !isKickNear && GameView::NearestGunner(kReach)) {
         ScenarioTarget head = Strike();
         head.isGunnerFirst = true;
         head.distance = kReach;

@@ -148,6 +148,25 @@ MobParameter* GameView::NearestGunner(float reach) {
     return best;
 }
 
+MobParameter* GameView::EnemyAboutToKick(float within) {
+    Section* section = CurrentSection();
+    const Transform* target = section ? section->stageTarget.get() : nullptr;
+    if (!target) return nullptr;
+    MobParameter* best = nullptr;
+    float bestDistance = within;
+    for (const EnemySpawn& spawn : section->enemySpawns) {
+        Enemy* enemy = spawn.enemy.get();
+        MobParameter* mob = enemy ? enemy->mobParameter.get() : nullptr;
+        if (!mob || !mob->isLive() || mob->isRagdoll() || mob->isDelay) continue;
+        const Transform& root = enemy->enemyT ? *enemy->enemyT : enemy->transform();
+        const float d = glm::distance(root.position(), target->position());
+        if (d >= bestDistance) continue;
+        best = mob;
+        bestDistance = d;
+    }
+    return best;
+}
+
 MobParameter* GameView::FlingTarget() {
     MobParameter* gunner = NearestGunner(std::numeric_limits<float>::max());
     return gunner && gunner != HeldMob() ? gunner : NearestLiveEnemyBeyondHeld();

@@ -65,6 +65,10 @@ public:
     // gun still in its hand and is seen on the screen (any part of it), within
     // `reach` of the camera; none when no such gunner is there.
     static MobParameter* NearestGunner(float reach);
+    // The live enemy of the current section standing on its feet within
+    // `within` of the stage target it walks to (a kick away), nearest to it
+    // first; none when no enemy is that close.
+    static MobParameter* EnemyAboutToKick(float within);
     // What a bolt the whip holds is to be sent back at: the nearest gunner
     // aiming, else the nearest enemy beyond the bolt.
     static MobParameter* FlingTarget();
