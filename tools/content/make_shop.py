@@ -96,20 +96,22 @@ def shop_panel():
         icon("Coin", "ui/hud_coin.sprite.json", (-70, 0), (60, 60)),
         node("Amount", [rect((0.5, 0.5), (75, 0), (190, 70)), text("500", 56, WHITE, 3)]),
     ])
-    draw = button("Draw", (-160, 130), (540, 190), GREEN, [(MANAGER, "UnlockItemRandom", False)],
+    draw = button("Draw", (-160, 115), (540, 170), GREEN, [(MANAGER, "UnlockItemRandom", False)],
                   [node("Caption", [rect((0.5, 0.5), (0, 38), (520, 80)), text("随机解锁", 60)]), price],
                   anchor=(0.5, 0), active=False)
-    draw_video = button("DrawVideo", (300, 130), (320, 190), VIDEO, [(MANAGER, "ClickUnlockItemRandomButton", None)],
+    draw_video = button("DrawVideo", (300, 115), (320, 170), VIDEO, [(MANAGER, "ClickUnlockItemRandomButton", None)],
                         [icon("Play", S["shop_play"], (0, 30), (70, 70)),
                          node("Caption", [rect((0.5, 0.5), (0, -45), (300, 70)), text("免费", 52)])],
                         anchor=(0.5, 0), active=False)
-    group_video = button("GroupVideo", (0, 130), (700, 190), VIDEO, [(MANAGER, "ClickUnlockGroupButton", None)],
+    group_video = button("GroupVideo", (0, 115), (700, 170), VIDEO, [(MANAGER, "ClickUnlockGroupButton", None)],
                          [icon("Play", S["shop_play"], (-250, 0), (80, 80)),
                           node("Caption", [rect((0.5, 0.5), (40, 0), (560, 90)), text("观看视频解锁", 60)])],
                          anchor=(0.5, 0), active=False)
-    all_owned = node("AllOwned", [rect((0.5, 0), (0, 130), (800, 190)), image(S["shop_card"], "#00000040", sliced=True)],
+    all_owned = node("AllOwned", [rect((0.5, 0), (0, 115), (800, 170)), image(S["shop_card"], "#00000040", sliced=True)],
                      [node("Caption", [rect(stretch=True), text("已全部解锁", 64, GOLD)])], active=False)
-    card = node("Card", [rect((0.5, 0.5), (0, -120), (1000, 1380)), image(S["shop_card"], CARD, sliced=True, hit=True)],
+    # The card's foot stays clear of the banner ad, a 170-unit strip along the
+    # screen's foot while the menu is up, so no button sits under the advert.
+    card = node("Card", [rect((0.5, 0.5), (0, -100), (1000, 1340)), image(S["shop_card"], CARD, sliced=True, hit=True)],
                 [tabs_well, page_well, groups] + arrows + [draw, draw_video, group_video, all_owned, title, close])
     return node("Shop", [rect(stretch=True), image(None, NIGHT, hit=True)], [card], active=False)
 
