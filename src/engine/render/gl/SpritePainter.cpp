@@ -72,6 +72,19 @@ void PaintSpeaker(Canvas& c) {
     }
 }
 
+// A cog: a wheel of eight square teeth round a hole, the settings mark.
+void PaintGear(Canvas& c) {
+    constexpr float kSector = 6.2831853f / 8.0f;
+    c.Fill([](Vec2 p) {
+        // Folded into one tooth's sector, every tooth is the same box.
+        const float a = std::atan2(p.y, p.x);
+        const float folded = a - kSector * std::round(a / kSector);
+        const Vec2 q = glm::length(p) * Vec2(std::cos(folded), std::sin(folded));
+        const float wheel = std::min(Sd::Circle(p, 0.64f), Sd::Box(q - Vec2(0.76f, 0), {0.2f, 0.16f}, 0.05f));
+        return std::max(wheel, -Sd::Circle(p, 0.27f));
+    }, kWhite);
+}
+
 void PaintTarget(Canvas& c) {
     c.Fill([](Vec2 p) { return std::abs(Sd::Circle(p, 0.7f)) - 0.08f; }, kWhite);
     c.Fill([](Vec2 p) { return Sd::Circle(p, 0.12f); }, kWhite);
@@ -367,6 +380,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
              }, kWhite);
          }},
         {"speaker", PaintSpeaker},
+        {"gear", PaintGear},
         {"lock", PaintLock},
         {"target", PaintTarget},
         {"target_lock", PaintTargetLock},
