@@ -263,11 +263,13 @@ KINDS = [
                               gradient([("#FFF6C0", 0), ("#FF7A10", 0.6), ("#601000", 1)])),
                     {"type": "ParticleSystemRenderer", "materials": ["weapons/whip/fx/ember.material.json"],
                      "renderMode": 1, "lengthScale": 2.5}]},
+    # The lash's wisps are left in the air as the player runs on: pale, since
+    # the rocket whip is the bonus levels' and dark wisps read as dirt on snow.
     {"name": "rocket", "type": "WhipRocket", "typeWeapon": 7, "leather": "#4E5A2C", "glow": "#1E2608",
      "whoosh": "whoosh", "kick": "rocket_launch",
      "fx": lambda: [particles({"startLifetime": 0.5, "startSpeed": 0.15, "startSize": 0.06, "gravityModifier": -0.1,
                                "simulationSpace": 1, "maxParticles": 16}, 5, edge(0.3),
-                              gradient([("#FFE0A0", 0), ("#9A968E", 0.4), ("#6A6760", 1)], ((0, 0), (0.6, 0.2), (0, 1)))),
+                              gradient([("#FFE8B8", 0), ("#EEEBE5", 0.4), ("#D8D5CF", 1)], ((0, 0), (0.6, 0.2), (0, 1)))),
                     {"type": "ParticleSystemRenderer", "materials": ["weapons/rocket/smoke.material.json"]}]},
 ]
 
