@@ -85,6 +85,14 @@ void PaintGear(Canvas& c) {
     }, kWhite);
 }
 
+// A phone seen from the front: a rim, a paler screen and a home button, so
+// the vibration switch reads as a phone even with its waves hidden.
+void PaintPhone(Canvas& c) {
+    c.Fill([](Vec2 p) { return std::abs(Sd::Box(p, {0.78f, 0.92f}, 0.26f)) - 0.08f; }, kWhite);
+    c.Fill([](Vec2 p) { return Sd::Box(p - Vec2(0, 0.08f), {0.54f, 0.6f}, 0.06f); }, Hex(0xFFFFFF, 0.45f));
+    c.Fill([](Vec2 p) { return Sd::Circle(p - Vec2(0, -0.72f), 0.09f); }, kWhite);
+}
+
 void PaintTarget(Canvas& c) {
     c.Fill([](Vec2 p) { return std::abs(Sd::Circle(p, 0.7f)) - 0.08f; }, kWhite);
     c.Fill([](Vec2 p) { return Sd::Circle(p, 0.12f); }, kWhite);
@@ -381,6 +389,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
          }},
         {"speaker", PaintSpeaker},
         {"gear", PaintGear},
+        {"phone", PaintPhone},
         {"lock", PaintLock},
         {"target", PaintTarget},
         {"target_lock", PaintTargetLock},
