@@ -169,13 +169,16 @@ void ContentValidator::CheckTemplate(const std::string& path) {
     }
 }
 
-void ContentValidator::CheckBullet(const std::string& path) {
+void ContentValidator::CheckBullet(const std::string& path) { CheckTemplateWith(path, BulletRules::Check); }
+
+// Builds the template on its own, as a spawn would, and hands it to `rule`.
+void ContentValidator::CheckTemplateWith(const std::string& path, TemplateRule rule) {
     try {
         const auto json = Template::ReadJsonFile((root_ / path).string(), path);
         TreeBuilder builder(*scene_, path);
         builder.SetCheckOnly(true);
         GameObject& g = builder.Build(json, nullptr);
-        BulletRules::Check(g, path, faults_);
+        rule(g, path, faults_);
         scene_->DestroyImmediate(g);
     } catch (const ContentError& e) {
         faults_.push_back(e.what());
@@ -234,18 +237,7 @@ void ContentValidator::CheckProgression(const ProgressionManager& p, const std::
     }
 }
 
-void ContentValidator::CheckEnemy(const std::string& path) {
-    try {
-        const auto json = Template::ReadJsonFile((root_ / path).string(), path);
-        TreeBuilder builder(*scene_, path);
-        builder.SetCheckOnly(true);
-        GameObject& g = builder.Build(json, nullptr);
-        EnemyRules::Check(g, path, faults_);
-        scene_->DestroyImmediate(g);
-    } catch (const ContentError& e) {
-        faults_.push_back(e.what());
-    }
-}
+void ContentValidator::CheckEnemy(const std::string& path) { CheckTemplateWith(path, EnemyRules::Check); }
 
 void ContentValidator::CheckLevel(const std::string& path, const ProgressionManager* firstOf) {
     try {

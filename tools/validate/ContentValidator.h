@@ -50,6 +50,8 @@ private:
     void CheckLevel(const std::string& path, const ProgressionManager* firstOf);
     void CheckEnemy(const std::string& path);
     void CheckBullet(const std::string& path);
+    using TemplateRule = void (*)(const GameObject&, const std::string&, std::vector<std::string>&);
+    void CheckTemplateWith(const std::string& path, TemplateRule rule);
     void Attempt(const std::string& path, void (ContentValidator::*check)(const std::string&));
 
     std::filesystem::path root_;
